@@ -1,0 +1,25 @@
+#include "app/matrixapp.h"
+
+#include "app/matrixdlg.h"
+
+// The one application object; the framework's entry point finds it.
+CMatrixApp theApp;
+
+const MessageMap *CMatrixApp::GetMessageMap() const
+{
+    static const MessageMapEntry entries[] = {
+        Command(ID_HELP, &CWinApp::OnHelp),
+    };
+    static const MessageMap map{CWinApp::GetMessageMap(), std::begin(entries), std::end(entries)};
+    return &map;
+}
+
+bool CMatrixApp::InitInstance()
+{
+    CMatrixDlg dlg;
+    m_pMainWnd = &dlg;
+    // However the dialog ends, the program ends with it.
+    dlg.DoModal();
+    m_pMainWnd = nullptr;
+    return false;
+}

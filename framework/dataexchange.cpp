@@ -1,0 +1,35 @@
+#include "framework/dataexchange.h"
+
+#include "framework/combobox.h"
+#include "framework/dialogwindow.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+
+CDataExchange::CDataExchange(const DialogWindow *window, bool fromControls)
+    : m_window(window)
+    , m_fromControls(fromControls)
+{
+}
+
+QComboBox *CDataExchange::ComboBox(int id) const { return m_window->Control<QComboBox>(id); }
+
+QPlainTextEdit *CDataExchange::TextField(int id) const
+{
+    return m_window->Control<QPlainTextEdit>(id);
+}
+
+void DDX_Control(CDataExchange *pDX, int id, CComboBox &control)
+{
+    if (!control.IsAttached())
+        control.Attach(pDX->ComboBox(id));
+}
+
+void DDX_Text(CDataExchange *pDX, int id, CString &value)
+{
+    QPlainTextEdit *field = pDX->TextField(id);
+    if (pDX->FromControls())
+        value = FromQString(field->toPlainText());
+    else if (field->toPlainText() != ToQString(value))
+        field->setPlainText(ToQString(value)); // an unchanged text keeps the user's selection
+}

@@ -1,0 +1,39 @@
+// A modal dialog built from its template, with data exchange between members and controls.
+#pragma once
+
+#include "framework/wnd.h"
+
+class CDataExchange;
+class DialogWindow;
+struct DialogTemplate;
+
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+class CDialog : public CWnd
+{
+public:
+    CDialog(const DialogTemplate &form, CWnd *parent);
+
+    // Creates the window, runs it until EndDialog and returns the code given there.
+    int DoModal();
+    void EndDialog(int result);
+    // True moves every control's content into its member, false every member into its control.
+    void UpdateData(bool saveAndValidate);
+
+    const MessageMap *GetMessageMap() const override;
+
+protected:
+    virtual void DoDataExchange(CDataExchange *pDX);
+    // Fills the lists from the template, then moves the members into the controls; true puts
+    // the focus on the first tab stop.
+    virtual bool OnInitDialog();
+
+private:
+    void OnOK();
+    void OnCancel();
+    DialogWindow *Window() const;
+
+    const DialogTemplate &m_form;
+    CWnd *m_parent;
+};

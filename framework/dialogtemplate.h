@@ -1,0 +1,48 @@
+// A dialog's form as data: its frame, its controls in tab order and the items of its lists.
+#pragma once
+
+#include <span>
+
+enum class ControlKind {
+    Button,
+    GroupBox,
+    ComboBox,
+    Edit, // a multi-line field
+};
+
+// The styles that change how a control behaves; sizes and positions are in dialog units.
+enum ControlStyle : unsigned {
+    WS_TABSTOP = 1u << 0,
+    WS_BORDER = 1u << 1,
+    BS_DEFPUSHBUTTON = 1u << 2,
+    CBS_DROPDOWN = 1u << 3, // a list with an edit field; without it the user can only pick
+    CBS_SORT = 1u << 4,
+    ES_AUTOHSCROLL = 1u << 5,
+    ES_READONLY = 1u << 6,
+};
+
+struct ControlTemplate
+{
+    int id; // -1 for a control no code refers to
+    ControlKind kind;
+    const char *text;
+    int x, y, width, height;
+    unsigned style;
+};
+
+// One text that the dialog's initialisation adds to one of its lists.
+struct ListItem
+{
+    int listId;
+    const char *text;
+};
+
+struct DialogTemplate
+{
+    const char *caption;
+    int width, height;
+    const char *fontFace;
+    int pointSize;
+    std::span<const ControlTemplate> controls;
+    std::span<const ListItem> listItems; // in stored order; a sorted list collates them
+};

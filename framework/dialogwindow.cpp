@@ -1,0 +1,158 @@
+#include "framework/dialogwindow.h"
+
+#include "framework/dialog.h"
+#include "framework/combobox.h"
+#include "framework/dialogtemplate.h"
+#include "framework/winapp.h"
+
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QValidator>
+
+namespace {
+
+// Dialog units follow the dialog font: a horizontal unit is a quarter of its average
+// character width, a vertical unit an eighth of its height, so the form keeps its
+// proportions at any font size and screen scale.
+class DialogUnits
+{
+public:
+    explicit DialogUnits(const QFont &font)
+    {
+        const QFontMetrics metrics(font);
+        const QString alphabet
+            = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+        m_charWidth = (metrics.horizontalAdvance(alphabet) / 26 + 1) / 2;
+        m_charHeight = metrics.height();
+    }
+
+    int X(int units) const { return (units * m_charWidth + 2) / 4; }
+    int Y(int units) const { return (units * m_charHeight + 4) / 8; }
+
+private:
+    int m_charWidth;
+    int m_charHeight;
+};
+
+// Text typed into a list's edit field is shown but never accepted: the line edit then never
+// reports editing as finished, so the list neither adds the text as an item nor selects an
+// item that happens to match it, on Enter or when the focus leaves.
+class ShownNotAccepted : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &, int &) const override { return Intermediate; }
+};
+
+void SetUpDropDown(QComboBox *list)
+{
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCompleter(nullptr);
+    QLineEdit *edit = list->lineEdit();
+    edit->setValidator(new ShownNotAccepted(edit));
+    // Typing clears the list's selection but keeps what the user typed.
+    QObject::connect(edit, &QLineEdit::textEdited, list, [list, edit](const QString &typed) {
+        if (list->currentIndex() == -1)
+            return;
+        const int cursor = edit->cursorPosition();
+        list->setCurrentIndex(-1);
+        edit->setText(typed);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+} // namespace
+
+DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
+    : QDialog(nullptr,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_owner(owner)
+{
+    setWindowTitle(QString::fromUtf8(form.caption));
+    QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
+    font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing
+    setFont(font);
+
+    const DialogUnits units(font);
+    setFixedSize(units.X(form.width), units.Y(form.height));
+    for (const ControlTemplate &control : form.controls) {
+        QWidget *widget = CreateControl(control);
+        if (control.id != -1)
+            widget->setObjectName(QString::number(control.id));
+        widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
+        // A list's height in the template is its height when dropped down.
+        const int height = control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
+                                                                 : units.Y(control.height);
+        widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width), height);
+    }
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
+}
+
+QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
+{
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+    case ControlKind::Button: {
+        auto *button = new QPushButton(text, this);
+        button->setDefault(control.style & BS_DEFPUSHBUTTON);
+        connect(button, &QPushButton::clicked, this,
+            [this, id = control.id] { m_owner.OnCommand(id); });
+        return button;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(text, this);
+    case ControlKind::ComboBox: {
+        auto *list = new QComboBox(this);
+        list->setProperty(kSortedProperty, bool(control.style & CBS_SORT));
+        if (control.style & CBS_DROPDOWN)
+            SetUpDropDown(list);
+        return list;
+    }
+    case ControlKind::Edit: {
+        auto *field = new QPlainTextEdit(text, this);
+        field->setReadOnly(control.style & ES_READONLY);
+        field->setTextInteractionFlags(field->isReadOnly()
+                ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
+                : Qt::TextEditorInteraction);
+        field->setLineWrapMode(
+            control.style & ES_AUTOHSCROLL ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+        field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        field->setFrameShape(control.style & WS_BORDER ? QFrame::StyledPanel : QFrame::NoFrame);
+        field->setTabChangesFocus(true);
+        return field;
+    }
+    }
+    return nullptr;
+}
+
+void DialogWindow::FocusFirstTabStop()
+{
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->focusPolicy() & Qt::TabFocus) {
+            child->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void DialogWindow::CentreOnScreen()
+{
+    if (const QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void DialogWindow::reject() { m_owner.OnCommand(IDCANCEL); }
+
+void DialogWindow::paintEvent(QPaintEvent *) { m_owner.OnCmdMsg(Message::Paint, 0); }

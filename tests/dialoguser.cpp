@@ -1,0 +1,121 @@
+#include "tests/dialoguser.h"
+
+#include "framework/dialog.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyleOptionComboBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+int DialogUser::Run(CDialog &dialog, const std::function<void(DialogUser &)> &act)
+{
+    QTimer::singleShot(0, [&act] {
+        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr) << "no modal dialog is running";
+        // A user starts once the window is there and has the keyboard.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        DialogUser user(window);
+        act(user);
+        if (window->isVisible())
+            QTest::keyClick(window, Qt::Key_Escape);
+    });
+    return dialog.DoModal();
+}
+
+DialogUser::DialogUser(QDialog *window)
+    : m_window(window)
+{
+    // A repeating timer, since a box may open late, inside a handler's own nested loop.
+    m_watch.setInterval(5);
+    QObject::connect(&m_watch, &QTimer::timeout, [this] { AnswerMessageBox(); });
+    m_watch.start();
+}
+
+void DialogUser::AnswerMessageBox()
+{
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    MessageSeen seen{box->text(), box->windowTitle(), box->icon(), {}};
+    for (QAbstractButton *button : box->buttons())
+        seen.buttons << button->text().remove(QLatin1Char('&'));
+    m_messages.push_back(seen);
+    if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        box->reject();
+}
+
+void DialogUser::Pick(int listId, const QString &item)
+{
+    QComboBox *list = Control<QComboBox>(listId);
+    ASSERT_NE(list, nullptr) << listId;
+    const int row = list->findText(item, Qt::MatchExactly);
+    ASSERT_NE(row, -1) << "list " << listId << " has no item \"" << item.toStdString() << "\"";
+    // Click the arrow, as a list with an edit field opens only there.
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    const QRect arrow = list->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *view = list->view();
+    ASSERT_TRUE(view->isVisible()) << "list " << listId << " did not open";
+    const QRect itemRect = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemRect.center());
+    ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
+}
+
+void DialogUser::Type(int listId, const QString &text)
+{
+    QComboBox *list = Control<QComboBox>(listId);
+    ASSERT_NE(list, nullptr) << listId;
+    ASSERT_NE(list->lineEdit(), nullptr) << "list " << listId << " has no edit field";
+    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(list->lineEdit(), text);
+}
+
+void DialogUser::Click(int buttonId)
+{
+    QPushButton *button = Control<QPushButton>(buttonId);
+    ASSERT_NE(button, nullptr) << buttonId;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void DialogUser::Press(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : m_window, Qt::Key(key), modifiers);
+}
+
+QString DialogUser::FieldText(int fieldId) const
+{
+    const QPlainTextEdit *field = Control<QPlainTextEdit>(fieldId);
+    return field ? field->toPlainText() : QStringLiteral("<no field %1>").arg(fieldId);
+}
+
+QStringList DialogUser::Items(int listId) const
+{
+    QStringList items;
+    if (const QComboBox *list = Control<QComboBox>(listId)) {
+        for (int row = 0; row < list->count(); ++row)
+            items << list->itemText(row);
+    }
+    return items;
+}
+
+int DialogUser::FocusedId() const
+{
+    QWidget *focused = QApplication::focusWidget();
+    // A list's edit field has the focus on the list's behalf.
+    while (focused && focused->parentWidget() != m_window)
+        focused = focused->parentWidget();
+    return focused ? focused->objectName().toInt() : 0;
+}

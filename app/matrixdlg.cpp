@@ -1,6 +1,7 @@
 #include "app/matrixdlg.h"
 
 #include "framework/dataexchange.h"
+#include "framework/messagebox.h"
 #include "framework/paintdc.h"
 #include "res/dialogtemplate.h"
 #include "res/resource.h"
@@ -79,12 +80,75 @@ void CMatrixDlg::OnPaint()
 
 HICON CMatrixDlg::OnQueryDragIcon() { return m_hIcon; }
 
-void CMatrixDlg::OnMakeDeterminant1() { }
+void CMatrixDlg::OnMakeDeterminant1() { MakeDeterminant("1"); }
 
-void CMatrixDlg::OnMakeDeterminant2() { }
+void CMatrixDlg::OnMakeDeterminant2() { MakeDeterminant("2"); }
 
-void CMatrixDlg::OnMakeDeterminantMinus1() { }
+void CMatrixDlg::OnMakeDeterminantMinus1() { MakeDeterminant("-1"); }
 
-void CMatrixDlg::OnMakeDeterminantMinus2() { }
+void CMatrixDlg::OnMakeDeterminantMinus2() { MakeDeterminant("-2"); }
 
-void CMatrixDlg::OnCalculate() { }
+void CMatrixDlg::MakeDeterminant(const CString &determinant)
+{
+    // Only the selections are read: a list without one keeps the entry last read from it, so
+    // neither a completed entry shown in a bottom list nor text typed there becomes an entry.
+    m_comboA.GetLBText(m_comboA.GetCurSel(), m_strA);
+    m_comboB.GetLBText(m_comboB.GetCurSel(), m_strB);
+    m_comboC.GetLBText(m_comboC.GetCurSel(), m_strC);
+    m_comboD.GetLBText(m_comboD.GetCurSel(), m_strD);
+
+    if (m_strA == "0" && m_strB == "0") {
+        AfxMessageBox("There must be a nonzero entry in the top row");
+        return;
+    }
+    // The completion divides by the top entry that is not "0", and needs the bottom entry on
+    // the zero's diagonal to do so.
+    if ((m_strA == "0" && m_strD.empty()) || (m_strB == "0" && m_strC.empty())) {
+        AfxMessageBox("You must specify the entry on the same diagonal as a zero");
+        return;
+    }
+
+    m_matrix = CMatrix(m_strA, m_strB, m_strC, m_strD, determinant);
+    m_comboC.SetWindowText(m_matrix.m_c);
+    m_comboD.SetWindowText(m_matrix.m_d);
+    m_strPower1 = m_matrix.Format();
+    UpdateData(false);
+}
+
+void CMatrixDlg::OnCalculate()
+{
+    // Reads the matrix of the last determinant command, never the lists.
+    CMatrix power = m_matrix.Product(m_matrix);
+    m_strPower2 = power.Format();
+    for (CString *text : {&m_strPower3, &m_strPower4, &m_strPower5, &m_strPower6}) {
+        power = power.Product(m_matrix);
+        *text = power.Format();
+    }
+    // The six points of the projective line modulo 5, in the normal form of the reduced image.
+    m_strAction1 = ActionOnVector("1", "0");
+    m_strAction2 = ActionOnVector("0", "1");
+    m_strAction3 = ActionOnVector("1", "1");
+    m_strAction4 = ActionOnVector("1", "2");
+    m_strAction5 = ActionOnVector("1", "-2");
+    m_strAction6 = ActionOnVector("1", "-1");
+    UpdateData(false);
+}
+
+CString CMatrixDlg::ActionOnVector(CString x, CString y)
+{
+    // The vector is the right column of a matrix; the left column only fills it.
+    const CMatrix image = m_matrix.Product(CMatrix("1", x, "1", y, ""));
+    const CString &u = image.m_b;
+    const CString &w = image.m_d;
+    // The point [u : w] as (1, w / u), or as (0, 1) when u is "0"; only u is compared.
+    const bool topIsZero = u == "0";
+    const CString p = topIsZero ? "0" : "1";
+    const CString q = topIsZero ? "1" : CMatrix::Divide(w, u);
+    return ArrowColumn(x) + ArrowColumn(u) + p + "\r\n" + ArrowColumn(y) + ArrowColumn(w) + q;
+}
+
+CString CMatrixDlg::ArrowColumn(CString s)
+{
+    // Every residue column is six characters wide, so the arrows of both lines line up.
+    return s + (s.size() == 1 ? "  -> " : " -> ");
+}

@@ -27,6 +27,11 @@ private:
     void OnMakeDeterminantMinus2();
     void OnCalculate();
 
+    // The one command behind the four determinant buttons.
+    void MakeDeterminant(const CString &determinant);
+    CString ActionOnVector(CString x, CString y);
+    static CString ArrowColumn(CString s);
+
     // The entries as last read from the lists, by the determinant commands only.
     CString m_strA;
     CString m_strB;

@@ -68,8 +68,11 @@ void DialogUser::Pick(int listId, const QString &item)
     QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = list->view();
     ASSERT_TRUE(view->isVisible()) << "list " << listId << " did not open";
-    const QRect itemRect = view->visualRect(view->model()->index(row, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemRect.center());
+    // A hand moves to the item before it clicks; the open list ignores a click that follows
+    // the opening one without a move in between.
+    const QPoint itemCentre = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), itemCentre);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
 }
 

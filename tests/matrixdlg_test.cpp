@@ -3,6 +3,7 @@
 #include "framework/winapp.h"
 #include "res/resource.h"
 #include "tests/dialoguser.h"
+#include "tests/matrixentries.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,9 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const int kOutputFields[] = {IDC_POWER1, IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6,
-    IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
 
 TEST(MatrixDialogWindow, OpensBlankWithTheFocusOnDone)
 {

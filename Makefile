@@ -2,14 +2,17 @@
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
 RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
-TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth xdotool
+TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind
+# The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
+FUZZ_PACKAGES := libclang-rt-14-dev
+CLANG := $(shell command -v clang++)
 
 # CI turns warnings into errors; a user's newer compiler should not stop `make run`.
 WERROR := $(if $(CI),ON,OFF)
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run test build build-tests build-sanitized
+.PHONY: run test build build-tests build-sanitized fuzz
 
 run: build
 	./build/app/mirel
@@ -17,6 +20,18 @@ run: build
 test: build-tests build-sanitized
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-sanitized && ctest --output-on-failure -j$(JOBS)
+	$(MAKE) --no-print-directory fuzz
+
+# The core's libFuzzer target, built with clang alone, run for 30 seconds on the seeds.
+fuzz:
+ifeq ($(CLANG),)
+	@echo "clang++ not found: skipping the fuzz run"
+else
+	tools/install-packages.sh $(FUZZ_PACKAGES)
+	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIREL_FUZZ=ON
+	cmake --build build-fuzz -j$(JOBS)
+	cd build-fuzz && ctest --output-on-failure
+endif
 
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)

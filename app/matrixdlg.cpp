@@ -78,15 +78,30 @@ void CMatrixDlg::OnPaint()
     dc.DrawIcon(x, y, m_hIcon);
 }
 
-HICON CMatrixDlg::OnQueryDragIcon() { return m_hIcon; }
+HICON CMatrixDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}
 
-void CMatrixDlg::OnMakeDeterminant1() { MakeDeterminant("1"); }
+void CMatrixDlg::OnMakeDeterminant1()
+{
+    MakeDeterminant("1");
+}
 
-void CMatrixDlg::OnMakeDeterminant2() { MakeDeterminant("2"); }
+void CMatrixDlg::OnMakeDeterminant2()
+{
+    MakeDeterminant("2");
+}
 
-void CMatrixDlg::OnMakeDeterminantMinus1() { MakeDeterminant("-1"); }
+void CMatrixDlg::OnMakeDeterminantMinus1()
+{
+    MakeDeterminant("-1");
+}
 
-void CMatrixDlg::OnMakeDeterminantMinus2() { MakeDeterminant("-2"); }
+void CMatrixDlg::OnMakeDeterminantMinus2()
+{
+    MakeDeterminant("-2");
+}
 
 void CMatrixDlg::MakeDeterminant(const CString &determinant)
 {

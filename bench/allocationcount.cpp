@@ -9,7 +9,10 @@ size_t allocations = 0;
 
 } // namespace
 
-size_t AllocationCount() { return allocations; }
+size_t AllocationCount()
+{
+    return allocations;
+}
 
 // Replacing the global allocation functions counts every allocation, the library's included.
 void *operator new(size_t size)
@@ -20,6 +23,12 @@ void *operator new(size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
 
-void operator delete(void *p, size_t) noexcept { std::free(p); }
+void operator delete(void *p, size_t) noexcept
+{
+    std::free(p);
+}

@@ -53,7 +53,10 @@ CMatrix CMatrix::Product(CMatrix other) const
     return result;
 }
 
-std::string CMatrix::Format() const { return PadEntry(m_a) + m_b + "\r\n" + PadEntry(m_c) + m_d; }
+std::string CMatrix::Format() const
+{
+    return PadEntry(m_a) + m_b + "\r\n" + PadEntry(m_c) + m_d;
+}
 
 std::string CMatrix::PadEntry(const std::string &entry)
 {

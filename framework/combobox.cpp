@@ -32,7 +32,10 @@ bool CComboBox::IsAttached() const
     return m_list;
 }
 
-void CComboBox::Attach(QComboBox *list) { m_list = list; }
+void CComboBox::Attach(QComboBox *list)
+{
+    m_list = list;
+}
 
 int CComboBox::AddString(const CString &text)
 {
@@ -59,7 +62,10 @@ void CComboBox::SetCurSel(int index)
         m_list->setCurrentIndex(index);
 }
 
-int CComboBox::GetCurSel() const { return m_list ? m_list->currentIndex() : CB_ERR; }
+int CComboBox::GetCurSel() const
+{
+    return m_list ? m_list->currentIndex() : CB_ERR;
+}
 
 void CComboBox::GetLBText(int index, CString &text) const
 {

@@ -12,7 +12,10 @@ CDataExchange::CDataExchange(const DialogWindow *window, bool fromControls)
 {
 }
 
-QComboBox *CDataExchange::ComboBox(int id) const { return m_window->Control<QComboBox>(id); }
+QComboBox *CDataExchange::ComboBox(int id) const
+{
+    return m_window->Control<QComboBox>(id);
+}
 
 QPlainTextEdit *CDataExchange::TextField(int id) const
 {

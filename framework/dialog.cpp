@@ -49,7 +49,9 @@ void CDialog::UpdateData(bool saveAndValidate)
     DoDataExchange(&exchange);
 }
 
-void CDialog::DoDataExchange(CDataExchange *) { }
+void CDialog::DoDataExchange(CDataExchange *)
+{
+}
 
 bool CDialog::OnInitDialog()
 {
@@ -68,7 +70,10 @@ void CDialog::OnOK()
     EndDialog(IDOK);
 }
 
-void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
 
 DialogWindow *CDialog::Window() const
 {

@@ -153,6 +153,12 @@ void DialogWindow::CentreOnScreen()
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void DialogWindow::reject() { m_owner.OnCommand(IDCANCEL); }
+void DialogWindow::reject()
+{
+    m_owner.OnCommand(IDCANCEL);
+}
 
-void DialogWindow::paintEvent(QPaintEvent *) { m_owner.OnCmdMsg(Message::Paint, 0); }
+void DialogWindow::paintEvent(QPaintEvent *)
+{
+    m_owner.OnCmdMsg(Message::Paint, 0);
+}

@@ -7,7 +7,12 @@
 
 void AfxMessageBox(const CString &text)
 {
-    QMessageBox box(QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text),
-        QMessageBox::Ok, QApplication::activeModalWidget());
+    QWidget *owner = QApplication::activeModalWidget();
+    QMessageBox box(
+        QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
     box.exec();
+    // The window the box stood over gets the keyboard back, whether or not a window manager
+    // hands it back.
+    if (owner)
+        owner->activateWindow();
 }

@@ -11,7 +11,10 @@ CWinApp *currentApp = nullptr;
 
 } // namespace
 
-CWinApp::CWinApp() { currentApp = this; }
+CWinApp::CWinApp()
+{
+    currentApp = this;
+}
 
 CWinApp::~CWinApp()
 {
@@ -19,11 +22,19 @@ CWinApp::~CWinApp()
         currentApp = nullptr;
 }
 
-int CWinApp::ExitInstance() { return 0; }
+int CWinApp::ExitInstance()
+{
+    return 0;
+}
 
-void CWinApp::OnHelp() { }
+void CWinApp::OnHelp()
+{
+}
 
-CWinApp *AfxGetApp() { return currentApp; }
+CWinApp *AfxGetApp()
+{
+    return currentApp;
+}
 
 CString AfxGetAppName()
 {

@@ -5,7 +5,10 @@
 
 #include <QPainter>
 
-bool CWnd::IsIconic() const { return m_widget && m_widget->isMinimized(); }
+bool CWnd::IsIconic() const
+{
+    return m_widget && m_widget->isMinimized();
+}
 
 void CWnd::GetClientRect(CRect *rect) const
 {

@@ -3,28 +3,19 @@
 #include "res/resource.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
+#include "tests/modfive.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <vector>
 
 namespace {
 
 const int kPowerFields[] = {IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6};
 const int kActionFields[]
     = {IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
-
-// Where both lines of an action text put their arrows: they must stand one above the other.
-void ExpectArrowsAligned(const QString &action)
-{
-    const QStringList lines = action.split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 2) << action.toStdString();
-    EXPECT_EQ(lines[0].indexOf("->"), lines[1].indexOf("->")) << action.toStdString();
-    EXPECT_EQ(lines[0].lastIndexOf("->"), lines[1].lastIndexOf("->")) << action.toStdString();
-}
 
 TEST(CalculateCommand, ShowsThePowersAndActionsOfTheTypicalMatrix)
 {
@@ -49,7 +40,6 @@ TEST(CalculateCommand, ShowsThePowersAndActionsOfTheTypicalMatrix)
                 EXPECT_EQ(user.FieldText(kPowerFields[i]), powers[i]) << "A^" << i + 2;
             for (int i = 0; i < 6; ++i) {
                 EXPECT_EQ(user.FieldText(kActionFields[i]), actions[i]) << "vector " << i + 1;
-                ExpectArrowsAligned(user.FieldText(kActionFields[i]));
             }
         }
     });
@@ -137,42 +127,13 @@ TEST(CalculateCommand, ResultsSurviveDoneAndShowAgainWhenTheDialogReopens)
     });
 }
 
-// Integer arithmetic modulo 5, independent of the texts' rules.
-const char *const kResidueText[5] = {"0", "1", "2", "-2", "-1"};
-
-int ResidueOf(const QString &text)
+template <size_t N>
+std::vector<QString> Texts(const DialogUser &user, const int (&fields)[N])
 {
-    for (int r = 0; r < 5; ++r) {
-        if (text == kResidueText[r])
-            return r;
-    }
-    return -1;
-}
-
-int Inverse(int r)
-{
-    int inverse = 1;
-    while (inverse * r % 5 != 1)
-        ++inverse;
-    return inverse;
-}
-
-using Matrix = std::array<int, 4>; // a, b, c, d
-
-Matrix Times(const Matrix &x, const Matrix &y)
-{
-    return {(x[0] * y[0] + x[1] * y[2]) % 5, (x[0] * y[1] + x[1] * y[3]) % 5,
-        (x[2] * y[0] + x[3] * y[2]) % 5, (x[2] * y[1] + x[3] * y[3]) % 5};
-}
-
-// The residues a text shows, read by splitting at blanks, arrows and line breaks.
-std::vector<int> ResiduesShown(const QString &text)
-{
-    std::vector<int> residues;
-    static const QRegularExpression separators(QStringLiteral("\\s+|->"));
-    for (const QString &token : text.split(separators, Qt::SkipEmptyParts))
-        residues.push_back(ResidueOf(token));
-    return residues;
+    std::vector<QString> texts;
+    for (int id : fields)
+        texts.push_back(user.FieldText(id));
+    return texts;
 }
 
 void PickIfNeeded(DialogUser &user, int listId, const QString &item)
@@ -185,14 +146,6 @@ void PickIfNeeded(DialogUser &user, int listId, const QString &item)
 TEST(CalculateCommand, AgreesWithIntegersForEveryMatrixTheButtonsBuild)
 {
     const QString bottomChoices[] = {"", "0", "1", "2", "-2", "-1"}; // "" is not given
-    const int vectors[6][2] = {
-        {1, 0},
-        {0, 1},
-        {1, 1},
-        {1, 2},
-        {1, 3},
-        {1, 4}
-    };
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [&](DialogUser &user) {
         int built = 0;
@@ -225,32 +178,17 @@ TEST(CalculateCommand, AgreesWithIntegersForEveryMatrixTheButtonsBuild)
                             ASSERT_EQ(user.Messages().size(), messages);
                             if (c.isEmpty() && d.isEmpty())
                                 continue; // no residue to complete from: "Error" is shown
-                            const Matrix m = {a, b, ResidueOf(Shown(user, IDC_COMBO_C)),
+                            const IntMatrix m = {a, b, ResidueOf(Shown(user, IDC_COMBO_C)),
                                 ResidueOf(Shown(user, IDC_COMBO_D))};
                             ASSERT_GE(m[2], 0);
                             ASSERT_GE(m[3], 0);
-                            EXPECT_EQ(((m[0] * m[3] - m[1] * m[2]) % 5 + 5) % 5,
-                                ResidueOf(button.determinant));
+                            EXPECT_EQ(Determinant(m), ResidueOf(button.determinant));
                             ASSERT_EQ(ResiduesShown(user.FieldText(IDC_POWER1)),
                                 std::vector<int>(m.begin(), m.end()));
-
                             user.Click(IDC_CALCULATE);
-                            Matrix power = m;
-                            for (int id : kPowerFields) {
-                                power = Times(power, m);
-                                EXPECT_EQ(ResiduesShown(user.FieldText(id)),
-                                    std::vector<int>(power.begin(), power.end()));
-                            }
-                            for (int i = 0; i < 6; ++i) {
-                                const int x = vectors[i][0], y = vectors[i][1];
-                                const int u = (m[0] * x + m[1] * y) % 5,
-                                          w = (m[2] * x + m[3] * y) % 5;
-                                const int p = u == 0 ? 0 : 1, q = u == 0 ? 1 : w * Inverse(u) % 5;
-                                // Line by line: x -> u -> p, then y -> w -> q.
-                                EXPECT_EQ(ResiduesShown(user.FieldText(kActionFields[i])),
-                                    (std::vector<int>{x, u, p, y, w, q}));
-                                ExpectArrowsAligned(user.FieldText(kActionFields[i]));
-                            }
+                            EXPECT_EQ(CheckCalculation(
+                                          m, Texts(user, kPowerFields), Texts(user, kActionFields)),
+                                "");
                             ++built;
                         }
                     }

@@ -68,12 +68,15 @@ void DialogUser::Pick(int listId, const QString &item)
     QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView *view = list->view();
     ASSERT_TRUE(view->isVisible()) << "list " << listId << " did not open";
-    // A hand moves to the item before it clicks; the open list ignores a click that follows
-    // the opening one without a move in between.
+    // A hand moves to the item before it clicks: the open list ignores a click that follows
+    // the opening one without a move in between, and Qt drops a move to where the pointer
+    // already is, so the hand comes in from the corner.
     const QPoint itemCentre = view->visualRect(view->model()->index(row, 0)).center();
+    QTest::mouseMove(view->viewport(), QPoint(0, 0));
     QTest::mouseMove(view->viewport(), itemCentre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
+    Settle();
 }
 
 void DialogUser::Type(int listId, const QString &text)
@@ -81,8 +84,16 @@ void DialogUser::Type(int listId, const QString &text)
     QComboBox *list = Control<QComboBox>(listId);
     ASSERT_NE(list, nullptr) << listId;
     ASSERT_NE(list->lineEdit(), nullptr) << "list " << listId << " has no edit field";
-    QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
-    QTest::keyClicks(list->lineEdit(), text);
+    QLineEdit *edit = list->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    for (const QChar c : text) {
+        // QTest knows the keys of ASCII only; other letters arrive as the text of a key event.
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    Settle();
 }
 
 void DialogUser::Click(int buttonId)
@@ -90,12 +101,21 @@ void DialogUser::Click(int buttonId)
     QPushButton *button = Control<QPushButton>(buttonId);
     ASSERT_NE(button, nullptr) << buttonId;
     QTest::mouseClick(button, Qt::LeftButton);
+    Settle();
 }
 
 void DialogUser::Press(int key, Qt::KeyboardModifiers modifiers)
 {
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : m_window, Qt::Key(key), modifiers);
+    Settle();
+}
+
+void DialogUser::Settle()
+{
+    // A user acts once the screen has caught up: queued events such as a window's
+    // activation run first.
+    QCoreApplication::processEvents();
 }
 
 QString DialogUser::FieldText(int fieldId) const

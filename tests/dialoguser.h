@@ -58,6 +58,7 @@ public:
 private:
     explicit DialogUser(QDialog *window);
     void AnswerMessageBox();
+    void Settle();
 
     QDialog *m_window;
     QTimer m_watch;

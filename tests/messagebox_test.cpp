@@ -3,6 +3,9 @@
 #include "app/matrixdlg.h"
 #include "tests/dialoguser.h"
 
+#include <QDialog>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +23,10 @@ TEST(MessageBox, ShowsTheTextWithOkAndTheExclamationCaptionedWithTheProgramFile)
         // The application's name is the base name of the running file: this test program.
         EXPECT_EQ(seen.caption, "dialog_test");
         EXPECT_TRUE(user.Window()->isVisible()); // dismissing the box leaves the dialog open
+        // ...and with the keyboard: Esc ends it at once.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(user.Window()));
+        user.Press(Qt::Key_Escape);
+        EXPECT_FALSE(user.Window()->isVisible());
     });
 }
 

@@ -73,7 +73,10 @@ void ExpectRow(const char *name, UnaryOp op, const std::array<const char *, 7> &
     }
 }
 
-TEST(ResidueArithmetic, AddFollowsItsTable) { ExpectTable("Add", &CMatrix::Add, kAddTable); }
+TEST(ResidueArithmetic, AddFollowsItsTable)
+{
+    ExpectTable("Add", &CMatrix::Add, kAddTable);
+}
 
 TEST(ResidueArithmetic, MultiplyFollowsItsTable)
 {

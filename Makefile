@@ -5,6 +5,7 @@ RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
 TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
+BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
 CLANG := $(shell command -v clang++)
 
 # CI turns warnings into errors; a user's newer compiler should not stop `make run`.
@@ -12,7 +13,7 @@ WERROR := $(if $(CI),ON,OFF)
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run test build build-tests build-sanitized fuzz
+.PHONY: run test build build-tests build-sanitized fuzz bench
 
 run: build
 	./build/app/mirel
@@ -48,3 +49,12 @@ build-sanitized:
 	tools/install-packages.sh $(TEST_PACKAGES)
 	$(CONFIGURE) -B build-sanitized -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DMIREL_SANITIZE=ON
 	cmake --build build-sanitized -j$(JOBS)
+
+# Speed and memory, by hand: never part of make test.
+bench:
+	tools/install-packages.sh $(BENCH_PACKAGES)
+	$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMIREL_BENCHMARKS=ON
+	cmake --build build-bench -j$(JOBS)
+	build-bench/bench/core_bench
+	build-bench/bench/command_bench
+	bench/startup.sh build-bench 21

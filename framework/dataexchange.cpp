@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 CDataExchange::CDataExchange(const DialogWindow *window, bool fromControls)
     : m_window(window)
@@ -33,6 +34,6 @@ void DDX_Text(CDataExchange *pDX, int id, CString &value)
     QPlainTextEdit *field = pDX->TextField(id);
     if (pDX->FromControls())
         value = FromQString(field->toPlainText());
-    else if (field->toPlainText() != ToQString(value))
-        field->setPlainText(ToQString(value)); // an unchanged text keeps the user's selection
+    else if (const QString text = ToQString(value); field->toPlainText() != text)
+        field->document()->setPlainText(text); // an unchanged text keeps the user's selection
 }

@@ -89,6 +89,10 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
         if (control.id != -1)
             widget->setObjectName(QString::number(control.id));
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
+        // Controls stand over the group boxes as their siblings. One that fills its own
+        // rectangle spares Qt repainting the group box beneath it at every click and change
+        // of text, which costs far more than the control itself.
+        widget->setAutoFillBackground(control.kind != ControlKind::GroupBox);
         // A list's height in the template is its height when dropped down.
         const int height = control.kind == ControlKind::ComboBox ? widget->sizeHint().height()
                                                                  : units.Y(control.height);

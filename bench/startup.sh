@@ -1,0 +1,40 @@
+#!/bin/sh
+# Start-up against the floor: on a virtual display of its own, starts mirel and the bare Qt
+# dialog in alternating rounds after a warm-up, and prints for each the median, least and most
+# time to its window being mapped and peak resident memory, then the ratios mirel / floor.
+# Usage: bench/startup.sh BUILD-DIR [ROUNDS]
+set -eu
+build=$1
+rounds=${2:-11}
+probe=$build/bench/startup-probe
+work=$(mktemp -d)
+chmod 700 "$work"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+DISPLAY=:$(cat "$work/display")
+XDG_RUNTIME_DIR=$work
+export DISPLAY XDG_RUNTIME_DIR
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$probe" "$build/app/mirel" >/dev/null
+"$probe" "$build/bench/floor" >/dev/null
+for _ in $(seq "$rounds"); do
+    "$probe" "$build/app/mirel" >>"$work/mirel"
+    "$probe" "$build/bench/floor" >>"$work/floor"
+done
+
+# median, least, most of column $2 of file $1
+stats() {
+    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[int((NR + 1) / 2)], v[1], v[NR] }'
+}
+set -- $(stats "$work/mirel" 1) $(stats "$work/floor" 1) $(stats "$work/mirel" 2) $(stats "$work/floor" 2)
+echo "$rounds rounds after a warm-up; median (least-most)"
+printf "time to window mapped: mirel %s ms (%s-%s), floor %s ms (%s-%s)\n" "$1" "$2" "$3" "$4" "$5" "$6"
+printf "peak resident memory:  mirel %s KiB (%s-%s), floor %s KiB (%s-%s)\n" "$7" "$8" "$9" "${10}" "${11}" "${12}"
+awk -v mt="$1" -v ft="$4" -v mm="$7" -v fm="${10}" \
+    'BEGIN { printf "ratios mirel/floor: time %.3f, memory %.3f (goals: 1.10 or less)\n", mt / ft, mm / fm }'

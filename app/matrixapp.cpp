@@ -2,9 +2,6 @@
 
 #include "app/matrixdlg.h"
 
-// The one application object; the framework's entry point finds it.
-CMatrixApp theApp;
-
 const MessageMap *CMatrixApp::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {

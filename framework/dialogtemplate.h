@@ -37,6 +37,13 @@ struct ListItem
     const char *text;
 };
 
+// What a screen reader says for a control whose text does not name it.
+struct AccessibleName
+{
+    int controlId;
+    const char *name;
+};
+
 struct DialogTemplate
 {
     const char *caption;
@@ -45,4 +52,5 @@ struct DialogTemplate
     int pointSize;
     std::span<const ControlTemplate> controls;
     std::span<const ListItem> listItems; // in stored order; a sorted list collates them
+    std::span<const AccessibleName> accessibleNames;
 };

@@ -99,6 +99,11 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
         widget->setGeometry(units.X(control.x), units.Y(control.y), units.X(control.width), height);
     }
 
+    for (const AccessibleName &accessible : form.accessibleNames) {
+        if (QWidget *control = Control<QWidget>(accessible.controlId))
+            control->setAccessibleName(QString::fromUtf8(accessible.name));
+    }
+
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
 }

@@ -1,7 +1,11 @@
 #include "framework/winapp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +33,24 @@ int CWinApp::ExitInstance()
 
 void CWinApp::OnHelp()
 {
+    if (!m_helpWindow) {
+        QFile help(QStringLiteral(":/help/help.html"));
+        if (!help.open(QIODevice::ReadOnly))
+            return;
+        // A child of the modal dialog, so that the dialog's modality does not block it and it
+        // closes with the dialog.
+        m_helpWindow = new QDialog(QApplication::activeModalWidget());
+        m_helpWindow->setWindowTitle(ToQString(AfxGetAppName()));
+        auto *text = new QTextBrowser(m_helpWindow);
+        text->setHtml(QString::fromUtf8(help.readAll()));
+        auto *layout = new QVBoxLayout(m_helpWindow);
+        layout->addWidget(text);
+        m_helpWindow->resize(560, 480);
+        QObject::connect(m_helpWindow, &QDialog::finished, m_helpWindow, &QObject::deleteLater);
+    }
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 CWinApp *AfxGetApp()

@@ -4,7 +4,10 @@
 #include "framework/cmdtarget.h"
 #include "framework/text.h"
 
+#include <QPointer>
+
 class CWnd;
+class QDialog;
 
 constexpr int ID_HELP = 57670;
 
@@ -20,9 +23,14 @@ public:
     virtual bool InitInstance() = 0;
     virtual int ExitInstance();
 
+    // Shows the program's help, the resource ":/help/help.html", in a window of its own over
+    // the window that asked for it; asked again, it brings that window to the front.
     void OnHelp();
 
     CWnd *m_pMainWnd = nullptr;
+
+private:
+    QPointer<QDialog> m_helpWindow;
 };
 
 CWinApp *AfxGetApp();

@@ -69,6 +69,26 @@ constexpr ListItem kListItems[] = {
     {IDC_COMBO_C, "-1"},
 };
 
+// Buttons and group boxes are named by their text; lists and fields are named here.
+constexpr AccessibleName kAccessibleNames[] = {
+    {IDC_COMBO_A, "A, top left"      },
+    {IDC_COMBO_B, "A, top right"     },
+    {IDC_COMBO_C, "A, bottom left"   },
+    {IDC_COMBO_D, "A, bottom right"  },
+    {IDC_POWER1,  "A"                },
+    {IDC_POWER2,  "A squared"        },
+    {IDC_POWER3,  "A cubed"          },
+    {IDC_POWER4,  "A to the fourth"  },
+    {IDC_POWER5,  "A to the fifth"   },
+    {IDC_POWER6,  "A to the sixth"   },
+    {IDC_ACTION1, "Action on (1, 0)" },
+    {IDC_ACTION2, "Action on (0, 1)" },
+    {IDC_ACTION3, "Action on (1, 1)" },
+    {IDC_ACTION4, "Action on (1, 2)" },
+    {IDC_ACTION5, "Action on (1, -2)"},
+    {IDC_ACTION6, "Action on (1, -1)"},
+};
+
 } // namespace
 
 const DialogTemplate kMatrixDialogTemplate = {
@@ -79,4 +99,5 @@ const DialogTemplate kMatrixDialogTemplate = {
     .pointSize = 12,
     .controls = kControls,
     .listItems = kListItems,
+    .accessibleNames = kAccessibleNames,
 };

@@ -2,7 +2,9 @@
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
 RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
-TEST_PACKAGES := $(RUN_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind
+PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
+TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
+                 desktop-file-utils appstream
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
@@ -13,7 +15,7 @@ WERROR := $(if $(CI),ON,OFF)
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 
-.PHONY: run test build build-tests build-sanitized fuzz bench
+.PHONY: run test package build build-tests build-sanitized fuzz bench
 
 run: build
 	./build/app/mirel
@@ -33,6 +35,11 @@ else
 	cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure
 endif
+
+# A Debian package in build/, of what cmake --install puts in place.
+package: build
+	tools/install-packages.sh $(PACKAGE_PACKAGES)
+	cd build && cpack -G DEB
 
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)

@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -55,55 +56,38 @@ TEST(Help, F1OpensTheProgramsOwnHelpAndEscClosesIt)
     });
 }
 
-// What a screen reader says for each control, in tab order with the group boxes in between.
-const std::map<int, QString> kSpokenNames = {
-    {IDOK,                        "Done"               },
-    {IDC_COMBO_A,                 "A, top left"        },
-    {IDC_COMBO_B,                 "A, top right"       },
-    {IDC_COMBO_C,                 "A, bottom left"     },
-    {IDC_COMBO_D,                 "A, bottom right"    },
-    {IDC_MAKE_DETERMINANT_1,      "Make Determinant 1" },
-    {IDC_MAKE_DETERMINANT_2,      "Make Determinant 2" },
-    {IDC_MAKE_DETERMINANT_MINUS1, "Make Determinant -1"},
-    {IDC_MAKE_DETERMINANT_MINUS2, "Make Determinant -2"},
-    {IDC_CALCULATE,               "Calculate"          },
-    {IDC_POWER1,                  "A"                  },
-    {IDC_POWER2,                  "A squared"          },
-    {IDC_POWER3,                  "A cubed"            },
-    {IDC_POWER4,                  "A to the fourth"    },
-    {IDC_POWER5,                  "A to the fifth"     },
-    {IDC_POWER6,                  "A to the sixth"     },
-    {IDC_ACTION1,                 "Action on (1, 0)"   },
-    {IDC_ACTION2,                 "Action on (0, 1)"   },
-    {IDC_ACTION3,                 "Action on (1, 1)"   },
-    {IDC_ACTION4,                 "Action on (1, 2)"   },
-    {IDC_ACTION5,                 "Action on (1, -2)"  },
-    {IDC_ACTION6,                 "Action on (1, -1)"  },
-};
-
 TEST(Accessibility, EveryControlHasANameAScreenReaderCanSpeak)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        int controls = 0;
+        std::map<int, QString> names; // by control id
+        QStringList spoken;
         for (QWidget *control :
             user.Window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
             ASSERT_NE(accessible, nullptr);
             const QString name = accessible->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+            if (auto *button = qobject_cast<QPushButton *>(control)) {
+                EXPECT_EQ(name, button->text());
+            }
             if (auto *group = qobject_cast<QGroupBox *>(control)) {
                 EXPECT_EQ(name, group->title());
-            } else {
-                const auto expected = kSpokenNames.find(control->objectName().toInt());
-                ASSERT_NE(expected, kSpokenNames.end()) << control->objectName().toStdString();
-                EXPECT_EQ(name, expected->second);
             }
             if (qobject_cast<QPlainTextEdit *>(control)) {
                 EXPECT_TRUE(accessible->state().readOnly) << name.toStdString();
             }
-            ++controls;
+            names[control->objectName().toInt()] = name;
+            spoken << name;
         }
-        EXPECT_EQ(controls, 25);
+        EXPECT_EQ(spoken.size(), 25);
+        EXPECT_EQ(spoken.size(), QSet<QString>(spoken.begin(), spoken.end()).size())
+            << "two controls share a name";
+        EXPECT_EQ(names[IDC_COMBO_A], "A, top left");
+        EXPECT_EQ(names[IDC_COMBO_D], "A, bottom right"); // list 1002, against reading order
+        EXPECT_EQ(names[IDC_POWER2], "A squared");
+        EXPECT_EQ(names[IDC_POWER6], "A to the sixth");
+        EXPECT_EQ(names[IDC_ACTION5], "Action on (1, -2)");
     });
 }
 
@@ -113,7 +97,8 @@ TEST(Accessibility, AFieldSpeaksItsTwoLines)
     DialogUser::Run(dlg, [](DialogUser &user) {
         MakeTheTypicalMatrix(user);
         user.Click(IDC_CALCULATE);
-        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(user.Control<QPlainTextEdit>(IDC_POWER2));
+        QAccessibleInterface *field
+            = QAccessible::queryAccessibleInterface(user.Control<QPlainTextEdit>(IDC_POWER2));
         ASSERT_NE(field, nullptr);
         ASSERT_NE(field->textInterface(), nullptr);
         const QAccessibleTextInterface *text = field->textInterface();

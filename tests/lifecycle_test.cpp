@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 #include <fstream>
 #include <string>
 
@@ -45,12 +46,15 @@ TEST(DialogLifecycle, HundredsOfRunsLeaveTheHeapWhereItWas)
     GTEST_SKIP() << "the sanitizer keeps the heap here; LeakSanitizer checks this build at exit";
 #endif
     constexpr int kWarmUp = 100; // Qt fills its glyph, style and pixmap caches in the first runs
-    constexpr int kHalf = 100;
-    // A leak grows the heap in every stretch of runs; a container of the toolkit that grows its
-    // capacity once grows it in one. So the smaller growth of two halves is what is bounded.
-    size_t heap[3] = {};
-    long resident[3] = {};
-    for (int run = 1; run <= kWarmUp + 2 * kHalf; ++run) {
+    constexpr int kMeasured = 200;
+    // A leak adds to the heap at every run; the toolkit's caches, which grow and shrink on
+    // timers, jump now and then. So the median change from one run to the next is bounded,
+    // not the total.
+    std::vector<long> changes;
+    size_t previous = 0;
+    long residentAfterWarmUp = 0;
+    long total = 0;
+    for (int run = 1; run <= kWarmUp + kMeasured; ++run) {
         CMatrixDlg dlg;
         const int result = DialogUser::Run(dlg, [](DialogUser &user) {
             MakeTheTypicalMatrix(user);
@@ -58,20 +62,26 @@ TEST(DialogLifecycle, HundredsOfRunsLeaveTheHeapWhereItWas)
             user.Click(IDOK);
         });
         ASSERT_EQ(result, IDOK) << "run " << run;
-        if (run >= kWarmUp && (run - kWarmUp) % kHalf == 0) {
-            heap[(run - kWarmUp) / kHalf] = LastingHeapInUse();
-            resident[(run - kWarmUp) / kHalf] = ResidentKiB();
+        if (run < kWarmUp)
+            continue;
+        const size_t heap = LastingHeapInUse();
+        if (run == kWarmUp) {
+            residentAfterWarmUp = ResidentKiB();
+        } else {
+            changes.push_back(long(heap) - long(previous));
+            total += changes.back();
         }
+        previous = heap;
     }
-    const long firstHalf = long(heap[1]) - long(heap[0]),
-               secondHalf = long(heap[2]) - long(heap[1]);
-    std::printf("heap in use grew by %ld and %ld bytes over two stretches of %d runs, resident "
-                "memory by %ld "
-                "KiB in all\n",
-        firstHalf, secondHalf, kHalf, resident[2] - resident[0]);
-    // A matrix of four texts or a widget leaked a run would pass this bound; smaller leaks are
-    // for LeakSanitizer and valgrind to find.
-    EXPECT_LT(std::min(firstHalf, secondHalf), 8 * 1024);
+    std::nth_element(
+        changes.begin(), changes.begin() + qsizetype(changes.size() / 2), changes.end());
+    const long median = changes[changes.size() / 2];
+    std::printf("over %d runs: heap in use grew by %ld bytes in all, by %ld at the median run; "
+                "resident memory "
+                "by %ld KiB\n",
+        kMeasured, total, median, ResidentKiB() - residentAfterWarmUp);
+    // One small text leaked a run, 32 bytes with its block, would pass this bound.
+    EXPECT_LT(median, 16);
 }
 
 } // namespace

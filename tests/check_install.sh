@@ -1,0 +1,45 @@
+#!/bin/sh
+# Installs the build into a staging tree as a package would, checks that every file is there,
+# validates the desktop entry and the metainfo, then builds the Debian package and checks it.
+# Usage: check_install.sh BUILD-DIR
+set -eu
+build=$1
+id=io.github.mirel.mirel
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
+files="usr/bin/mirel
+usr/share/applications/$id.desktop
+usr/share/metainfo/$id.metainfo.xml
+usr/share/icons/hicolor/16x16/apps/$id.png
+usr/share/icons/hicolor/32x32/apps/$id.png
+usr/share/icons/hicolor/48x48/apps/$id.png
+usr/share/icons/hicolor/scalable/apps/$id.svg
+usr/share/doc/mirel/copyright"
+for file in $files; do
+    [ -f "$work/stage/$file" ] || { echo "not installed: $file"; exit 1; }
+done
+
+said=$(desktop-file-validate "$work/stage/usr/share/applications/$id.desktop" 2>&1)
+[ -z "$said" ] || { echo "desktop-file-validate: $said"; exit 1; }
+said=$(appstreamcli validate --no-net --pedantic "$work/stage/usr/share/metainfo/$id.metainfo.xml" 2>&1) \
+    || { echo "$said"; exit 1; }
+if echo "$said" | grep -qE '^[EWIP]: '; then
+    echo "$said"
+    exit 1
+fi
+
+cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >/dev/null
+deb=$(ls "$work"/package/*.deb)
+listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
+for file in $files; do
+    echo "$listed" | grep -qx "./$file" || { echo "not in the package: $file"; exit 1; }
+done
+[ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "section is not math"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Recommends)" = fonts-liberation ] || { echo "does not recommend the font"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 qt6-qpa-plugins libc6; do
+    echo "$depends" | grep -q "$package" || { echo "does not depend on $package: $depends"; exit 1; }
+done
+echo "installed, validated and packaged: $(basename "$deb")"

@@ -7,19 +7,8 @@ set -eu
 build=$1
 rounds=${2:-11}
 probe=$build/bench/startup-probe
-work=$(mktemp -d)
-chmod 700 "$work"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-DISPLAY=:$(cat "$work/display")
-XDG_RUNTIME_DIR=$work
-export DISPLAY XDG_RUNTIME_DIR
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+. "$(dirname "$0")/../tools/virtual-display.sh"
+start_virtual_display
 
 "$probe" "$build/app/mirel" >/dev/null
 "$probe" "$build/bench/floor" >/dev/null

@@ -1,0 +1,18 @@
+# Sourced by scripts that need an X display of their own: start_virtual_display starts Xvfb on
+# a free display, points DISPLAY and Qt at it, and makes $work, a private folder; both go away
+# when the script exits.
+start_virtual_display() {
+    work=$(mktemp -d)
+    chmod 700 "$work"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    DISPLAY=:$(cat "$work/display")
+    XDG_RUNTIME_DIR=$work
+    export DISPLAY XDG_RUNTIME_DIR
+    unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}

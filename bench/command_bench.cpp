@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <span>
 #include <string>
 
 namespace {
@@ -40,14 +41,18 @@ void CalculateClick(benchmark::State &state, DialogUser &user)
 // none of the program's code in between.
 void ElevenFieldsRepainted(benchmark::State &state, DialogUser &user)
 {
-    const int fields[] = {IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6, IDC_ACTION1,
-        IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
+    QList<QPlainTextEdit *> fields;
+    for (std::span<const int> group :
+        {std::span<const int>(kPowerFields), std::span<const int>(kActionFields)}) {
+        for (int id : group)
+            fields << user.Control<QPlainTextEdit>(id);
+    }
     int round = 0;
     for (auto _ : state) {
         const QString text
             = round++ % 2 ? QStringLiteral(" 1  2\n 3  4") : QStringLiteral("-1  -2\n 0  2");
-        for (int id : fields)
-            user.Control<QPlainTextEdit>(id)->document()->setPlainText(text);
+        for (QPlainTextEdit *field : fields)
+            field->document()->setPlainText(text);
         QCoreApplication::processEvents();
     }
 }

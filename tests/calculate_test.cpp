@@ -13,10 +13,6 @@
 
 namespace {
 
-const int kPowerFields[] = {IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6};
-const int kActionFields[]
-    = {IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
-
 TEST(CalculateCommand, ShowsThePowersAndActionsOfTheTypicalMatrix)
 {
     // A = [[2, 1], [1, 1]]: A^5 is the negated identity and A^6 the negation of A.
@@ -127,15 +123,6 @@ TEST(CalculateCommand, ResultsSurviveDoneAndShowAgainWhenTheDialogReopens)
     });
 }
 
-template <size_t N>
-std::vector<QString> Texts(const DialogUser &user, const int (&fields)[N])
-{
-    std::vector<QString> texts;
-    for (int id : fields)
-        texts.push_back(user.FieldText(id));
-    return texts;
-}
-
 void PickIfNeeded(DialogUser &user, int listId, const QString &item)
 {
     const QComboBox *list = user.Control<QComboBox>(listId);
@@ -186,8 +173,8 @@ TEST(CalculateCommand, AgreesWithIntegersForEveryMatrixTheButtonsBuild)
                             ASSERT_EQ(ResiduesShown(user.FieldText(IDC_POWER1)),
                                 std::vector<int>(m.begin(), m.end()));
                             user.Click(IDC_CALCULATE);
-                            EXPECT_EQ(CheckCalculation(
-                                          m, Texts(user, kPowerFields), Texts(user, kActionFields)),
+                            EXPECT_EQ(CheckCalculation(m, FieldTexts(user, kPowerFields),
+                                          FieldTexts(user, kActionFields)),
                                 "");
                             ++built;
                         }

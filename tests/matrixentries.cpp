@@ -25,12 +25,17 @@ QString Shown(const DialogUser &user, int listId)
     return user.Control<QComboBox>(listId)->currentText();
 }
 
-QStringList AllFields(const DialogUser &user)
+QStringList FieldTexts(const DialogUser &user, std::span<const int> fields)
 {
     QStringList texts;
-    for (int id : kOutputFields)
+    for (int id : fields)
         texts << user.FieldText(id);
     return texts;
+}
+
+QStringList AllFields(const DialogUser &user)
+{
+    return FieldTexts(user, kOutputFields);
 }
 
 void MakeTheTypicalMatrix(DialogUser &user)

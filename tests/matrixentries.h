@@ -6,10 +6,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <span>
+
 class DialogUser;
 
 inline constexpr int kOutputFields[] = {IDC_POWER1, IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5,
     IDC_POWER6, IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
+// What Calculate writes: A^2 to A^6, then the actions on the six points in their order.
+inline constexpr int kPowerFields[] = {IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6};
+inline constexpr int kActionFields[]
+    = {IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
 
 struct DeterminantButton
 {
@@ -33,6 +39,8 @@ inline constexpr char kZeroNeedsItsDiagonal[]
 void PickEntries(DialogUser &user, const char *a, const char *b, const char *c, const char *d);
 // The text a list shows.
 QString Shown(const DialogUser &user, int listId);
+// The texts the fields show, in the order given.
+QStringList FieldTexts(const DialogUser &user, std::span<const int> fields);
 QStringList AllFields(const DialogUser &user);
 // The typical use: top row 2, 1, bottom left 1, bottom right not given, "Make Determinant 1".
 void MakeTheTypicalMatrix(DialogUser &user);

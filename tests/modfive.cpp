@@ -55,11 +55,10 @@ QString ArrowsMisaligned(const QString &action)
 
 } // namespace
 
-QString CheckCalculation(
-    const IntMatrix &m, const std::vector<QString> &powers, const std::vector<QString> &actions)
+QString CheckCalculation(const IntMatrix &m, const QStringList &powers, const QStringList &actions)
 {
     IntMatrix power = m;
-    for (size_t i = 0; i < powers.size(); ++i) {
+    for (qsizetype i = 0; i < powers.size(); ++i) {
         power = Times(power, m);
         if (ResiduesShown(powers[i]) != std::vector<int>(power.begin(), power.end()))
             return QStringLiteral("A^%1 shows %2").arg(i + 2).arg(powers[i]);
@@ -73,7 +72,7 @@ QString CheckCalculation(
         {1, 3},
         {1, 4}
     };
-    for (size_t i = 0; i < actions.size(); ++i) {
+    for (qsizetype i = 0; i < actions.size(); ++i) {
         const int x = vectors[i][0], y = vectors[i][1];
         const int u = (m[0] * x + m[1] * y) % 5, w = (m[2] * x + m[3] * y) % 5;
         const int p = u == 0 ? 0 : 1, q = u == 0 ? 1 : w * InverseModFive(u) % 5;

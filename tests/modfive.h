@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -24,5 +25,4 @@ std::vector<int> ResiduesShown(const QString &text);
 
 // Checks a Calculate against the matrix m: the five powers, then the six action texts, each
 // as field texts; an empty result means all agree.
-QString CheckCalculation(
-    const IntMatrix &m, const std::vector<QString> &powers, const std::vector<QString> &actions);
+QString CheckCalculation(const IntMatrix &m, const QStringList &powers, const QStringList &actions);

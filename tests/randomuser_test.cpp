@@ -172,18 +172,13 @@ QString CheckDeterminantCommand(DialogUser &user, Expectation &expected, int but
 QString CheckCalculate(DialogUser &user, const Expectation &expected)
 {
     user.Click(IDC_CALCULATE);
-    std::vector<QString> powers, actions;
-    for (int id : {IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6})
-        powers.push_back(user.FieldText(id));
-    for (int id : {IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6})
-        actions.push_back(user.FieldText(id));
+    const QStringList powers = FieldTexts(user, kPowerFields);
+    const QStringList actions = FieldTexts(user, kActionFields);
     if (expected.matrix)
         return CheckCalculation(*expected.matrix, powers, actions);
-    for (const std::vector<QString> *texts : {&powers, &actions}) {
-        for (const QString &text : *texts) {
-            if (text.count(QLatin1Char('\n')) != 1)
-                return QStringLiteral("a field does not hold two lines: ") + text;
-        }
+    for (const QString &text : powers + actions) {
+        if (text.count(QLatin1Char('\n')) != 1)
+            return QStringLiteral("a field does not hold two lines: ") + text;
     }
     return {};
 }

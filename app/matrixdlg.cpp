@@ -3,7 +3,7 @@
 #include "framework/dataexchange.h"
 #include "framework/messagebox.h"
 #include "framework/paintdc.h"
-#include "res/dialogtemplate.h"
+#include "res/matrixdialogform.h"
 #include "res/resource.h"
 
 CMatrixDlg::CMatrixDlg(CWnd *parent)

@@ -1,7 +1,7 @@
 // The floor for start-up: a bare Qt dialog holding the same 25 controls at the same places, in
 // the same font, with the same items, and nothing of mirel's own (no framework, no message map,
 // no data exchange, no resources).
-#include "res/dialogtemplate.h"
+#include "res/matrixdialogform.h"
 
 #include <QApplication>
 #include <QComboBox>

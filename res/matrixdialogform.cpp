@@ -1,4 +1,4 @@
-#include "res/dialogtemplate.h"
+#include "res/matrixdialogform.h"
 
 #include "framework/dialog.h"
 #include "res/resource.h"

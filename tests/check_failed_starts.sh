@@ -19,7 +19,7 @@ while [ -e /tmp/.X$dead-lock ] || [ -e /tmp/.X11-unix/X$dead ]; do dead=$((dead 
 
 failed=0
 # check CASE WHY [VARIABLE=VALUE...]: the first line must be "$name could not open a window on
-# the desktop: WHY."
+# the desktop: WHY.", where $name is the base name of the file $program.
 check() {
     case=$1 why=$2
     shift 2
@@ -54,4 +54,8 @@ check "dead Wayland socket" "the Wayland display \"wayland-9\" cannot be reached
 check "dead Wayland socket and X display" \
     "neither the Wayland display \"wayland-9\" nor the X display \":$dead\" can be reached" \
     WAYLAND_DISPLAY=wayland-9 DISPLAY=:$dead
+# The line names the program's file as it is stored, not as it was built.
+cp "$program" "$scratch/matrices.bin"
+program=$scratch/matrices.bin name=matrices
+check "renamed copy" "no display is set (over SSH, use ssh -X)"
 exit $failed

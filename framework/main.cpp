@@ -2,40 +2,109 @@
 #include "framework/winapp.h"
 
 #include <QApplication>
-#include <QFileInfo>
+#include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
+#include <utility>
 
 namespace {
 
-// Qt aborts when it finds no window system; saying so in one line is kinder.
-bool CanReachADesktop()
+// What Qt says while its window system starts, held back so that, when it cannot start, the
+// program's own line comes first; debug output, which the user turned on, goes out at once. A
+// message handler is a plain function, so what it keeps has to live outside it, and Qt may
+// already log from threads of its own while it starts.
+struct StartupMessages
 {
-    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char *value = std::getenv(variable);
-        if (value && *value)
-            return true;
+    std::mutex lock;
+    bool holding = true;
+    QStringList held;
+};
+StartupMessages startupMessages;
+
+void PrintMessage(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// By the time this is asked, Qt has tried the platform the variables name, Wayland before X,
+// and failed; so they tell the user what did not work.
+QString WhyNoWindowSystem()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return QStringLiteral("the platform \"%1\" named by QT_QPA_PLATFORM did not start")
+            .arg(platform);
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString x = qEnvironmentVariable("DISPLAY");
+    if (!wayland.isEmpty() && !x.isEmpty())
+        return QStringLiteral(
+            "neither the Wayland display \"%1\" nor the X display \"%2\" can be reached")
+            .arg(wayland, x);
+    if (!wayland.isEmpty())
+        return QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(wayland);
+    if (!x.isEmpty())
+        return QStringLiteral("the X display \"%1\" cannot be reached").arg(x);
+    return QStringLiteral("no display is set (over SSH, use ssh -X)");
+}
+
+[[noreturn]] void EndWithoutAWindowSystem()
+{
+    PrintMessage(QStringLiteral("%1 could not open a window on the desktop: %2.")
+                     .arg(ToQString(AfxGetAppName()), WhyNoWindowSystem()));
+    // Qt's first complaint is its own reason, such as the display it could not connect to.
+    const std::lock_guard guard(startupMessages.lock);
+    if (!startupMessages.held.isEmpty())
+        PrintMessage(startupMessages.held.first().section(QLatin1Char('\n'), 0, 0).trimmed());
+    // Qt would abort next, from inside the half-built application object. Ending here runs no
+    // destructor or exit handler over it; standard error is unbuffered, so the lines are out.
+    std::_Exit(1);
+}
+
+// Qt reports that no window system could start as a fatal message before any platform is
+// set, and aborts once the handler returns; any other fatal message keeps Qt's abort.
+void HoldBackStartupMessages(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty())
+        EndWithoutAWindowSystem();
+    const QString text = qFormatLogMessage(type, context, message);
+    const std::lock_guard guard(startupMessages.lock);
+    if (type == QtDebugMsg || !startupMessages.holding) {
+        PrintMessage(text);
+        return;
     }
-    return false;
+    startupMessages.held.append(text);
+    if (type == QtFatalMsg) {
+        for (const QString &held : std::as_const(startupMessages.held))
+            PrintMessage(held);
+    }
+}
+
+// The window system has started: what Qt said meanwhile goes out now, and anything later at
+// once.
+QStringList ReleaseStartupMessages()
+{
+    const std::lock_guard guard(startupMessages.lock);
+    startupMessages.holding = false;
+    return std::exchange(startupMessages.held, {});
 }
 
 } // namespace
 
 int main(int, char *argv[])
 {
-    if (!CanReachADesktop()) {
-        const QByteArray name
-            = QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName().toLocal8Bit();
-        std::fprintf(stderr,
-            "%s needs a graphical desktop (X11 or Wayland; over SSH, use ssh -X).\n",
-            name.constData());
-        return 1;
-    }
     // Qt gets the program's name only, so that no command-line argument changes what it does.
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
+    // Qt itself decides whether a window system can start; the handler only turns its failure
+    // into one line and status 1.
+    qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
+    qInstallMessageHandler(nullptr);
+    for (const QString &held : ReleaseStartupMessages())
+        PrintMessage(held);
 
     CWinApp *app = AfxGetApp();
     if (app->InitInstance())

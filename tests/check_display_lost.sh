@@ -1,0 +1,23 @@
+#!/bin/sh
+# Starts the real program on a virtual X display, waits for its window "Mirel", then stops the
+# X server under it: the program must end with one line and status 1, and leave no core file.
+set -eu
+program=$(realpath "$1")
+. "$(dirname "$0")/../tools/virtual-display.sh"
+start_virtual_display
+mkdir "$work/cwd"
+ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
+
+(cd "$work/cwd" && exec "$program") 2>"$work/said" &
+app=$!
+window=$(timeout 30 xdotool search --sync --name '^Mirel$' | head -n 1)
+[ -n "$window" ] || { echo "no window named Mirel appeared"; exit 1; }
+kill "$xvfb"
+timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end without its display"; exit 1; }
+status=0
+wait $app || status=$?
+echo "ended with status $status, saying:"
+cat "$work/said"
+[ "$status" -eq 1 ] || { echo "status is not 1"; exit 1; }
+[ "$(wc -l <"$work/said")" -eq 1 ] || { echo "it did not say exactly one line"; exit 1; }
+[ -z "$(ls -A "$work/cwd")" ] || { echo "it left $(ls -A "$work/cwd")"; exit 1; }

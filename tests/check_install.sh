@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a staging tree as a package would, checks that every file is there,
-# validates the desktop entry and the metainfo, then builds the Debian package and checks it.
+# validates the desktop entry, the metainfo and the manual page, then builds the Debian package
+# and checks it.
 # Usage: check_install.sh BUILD-DIR
 set -eu
 build=$1
@@ -10,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 files="usr/bin/mirel
+usr/share/man/man1/mirel.1.gz
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/16x16/apps/$id.png
@@ -29,6 +31,9 @@ if echo "$said" | grep -qE '^[EWIP]: '; then
     echo "$said"
     exit 1
 fi
+
+said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/usr/share/man/man1/mirel.1.gz" 2>&1 >/dev/null)
+[ -z "$said" ] || { echo "man --warnings: $said"; exit 1; }
 
 cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$work"/package/*.deb)

@@ -4,7 +4,7 @@
 RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
-                 desktop-file-utils appstream man-db
+                 desktop-file-utils appstream lintian devscripts man-db
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
@@ -42,7 +42,8 @@ else
 	cd build-fuzz && ctest --output-on-failure
 endif
 
-# A Debian package in build/, of what cmake --install puts in place.
+# A Debian package in build/, of what cmake --install puts in place, with its maintainer named
+# by DEBFULLNAME and DEBEMAIL.
 package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB

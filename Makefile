@@ -1,10 +1,10 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
-PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
+RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
-                 desktop-file-utils appstream weston qt6-wayland
+                 desktop-file-utils appstream lintian devscripts man-db weston qt6-wayland
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
@@ -14,6 +14,12 @@ CLANG := $(shell command -v clang++)
 WERROR := $(if $(CI),ON,OFF)
 JOBS := $(shell nproc)
 CONFIGURE = cmake -S . -G "Unix Makefiles" -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+# What a user runs, installs or measures, and the test build that packages it, is built as
+# Debian builds its packages: with the hardening flags of dpkg-buildflags (dpkg-dev), asked for
+# when the recipe runs. The sanitizer and fuzz builds keep their own flags.
+BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+HARDENED = -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
+           -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 
 .PHONY: run test package build build-tests build-sanitized fuzz bench
 
@@ -36,19 +42,20 @@ else
 	cd build-fuzz && ctest --output-on-failure
 endif
 
-# A Debian package in build/, of what cmake --install puts in place.
+# A Debian package in build/, of what cmake --install puts in place, with its maintainer named
+# by DEBFULLNAME and DEBEMAIL.
 package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB
 
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)
-	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(HARDENED)
 	cmake --build build -j$(JOBS)
 
 build-tests:
 	tools/install-packages.sh $(TEST_PACKAGES)
-	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(HARDENED)
 	cmake --build build -j$(JOBS)
 
 # The whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -60,7 +67,8 @@ build-sanitized:
 # Speed and memory, by hand: never part of make test.
 bench:
 	tools/install-packages.sh $(BENCH_PACKAGES)
-	$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMIREL_BENCHMARKS=ON
+	$(CONFIGURE) -B build-bench -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON -DMIREL_BENCHMARKS=ON \
+	    $(HARDENED)
 	cmake --build build-bench -j$(JOBS)
 	build-bench/bench/core_bench
 	build-bench/bench/command_bench

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Installs the build into a staging tree as a package would, checks that every file is there,
-# validates the desktop entry and the metainfo, then builds the Debian package and checks it.
+# validates the desktop entry, the metainfo and the manual page, then builds the Debian package
+# and checks it as Debian does: lintian, hardening-check and the dynamic section.
 # Usage: check_install.sh BUILD-DIR
 set -eu
 build=$1
@@ -8,8 +9,16 @@ id=io.github.mirel.mirel
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# A package names its maintainer. The suite signs its own package as itself on this machine,
+# whoever runs it and whatever their DEBFULLNAME and DEBEMAIL say: under the reserved domain
+# .invalid, which no mail can reach, so the address is plainly not a person's.
+DEBFULLNAME="mirel test suite"
+DEBEMAIL="mirel-tests@$(uname -n | tr -cd 'A-Za-z0-9.-').invalid"
+export DEBFULLNAME DEBEMAIL
+
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
 files="usr/bin/mirel
+usr/share/man/man1/mirel.1.gz
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/16x16/apps/$id.png
@@ -30,10 +39,17 @@ if echo "$said" | grep -qE '^[EWIP]: '; then
     exit 1
 fi
 
+said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/usr/share/man/man1/mirel.1.gz" 2>&1 >/dev/null)
+[ -z "$said" ] || { echo "man --warnings: $said"; exit 1; }
+
+said=$(env -u DEBFULLNAME -u DEBEMAIL cpack -G DEB -B "$work/unsigned" --config "$build/CPackConfig.cmake" 2>&1) \
+    && { echo "packaged without a maintainer"; exit 1; }
+echo "$said" | tr -s ' \n' ' ' | grep -q "Set DEBFULLNAME to your name and DEBEMAIL to your e-mail address" \
+    || { echo "does not say what to set: $said"; exit 1; }
 cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(ls "$work"/package/*.deb)
 listed=$(dpkg-deb -c "$deb" | awk '{ print $6 }')
-for file in $files; do
+for file in $files usr/share/doc/mirel/changelog.gz; do
     echo "$listed" | grep -qx "./$file" || { echo "not in the package: $file"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "section is not math"; exit 1; }
@@ -42,4 +58,28 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins libc6; do
     echo "$depends" | grep -q "$package" || { echo "does not depend on $package: $depends"; exit 1; }
 done
-echo "installed, validated and packaged: $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] || { echo "maintainer is not DEBFULLNAME <DEBEMAIL>"; exit 1; }
+if dpkg-deb -f "$deb" Description | grep -q '^  '; then
+    echo "apt would show part of the description as preformatted text:"
+    dpkg-deb -f "$deb" Description
+    exit 1
+fi
+
+# The version, the changelog's newest entry and the metainfo's newest release are one.
+dpkg-deb -x "$deb" "$work/unpacked"
+zcat "$work/unpacked/usr/share/doc/mirel/changelog.gz" >"$work/changelog"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$version" ] \
+    || { echo "the changelog's newest entry is not version $version"; exit 1; }
+grep -m1 '<release ' "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" | grep -q "version=\"$version\"" \
+    || { echo "the metainfo's newest release is not version $version"; exit 1; }
+
+said=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "lintian: $said"; exit 1; }
+program=$work/unpacked/usr/bin/mirel
+# Debian 12's compiler and dpkg-buildflags know no control-flow protection.
+said=$(hardening-check --nocfprotection "$program") || { echo "$said"; exit 1; }
+if readelf -d "$program" | grep -E 'RUNPATH|RPATH'; then
+    echo "the installed program carries a library search path"
+    exit 1
+fi
+echo "installed, validated and packaged: $(basename "$deb"); lintian and hardening-check pass"

@@ -38,6 +38,7 @@ int main(int, char *argv[])
     QApplication toolkit(toolkitArgc, toolkitArgv);
 
     CWinApp *app = AfxGetApp();
+    QGuiApplication::setDesktopFileName(ToQString(app->AppID()));
     if (app->InitInstance())
         QApplication::exec();
     return app->ExitInstance();

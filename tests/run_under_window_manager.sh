@@ -2,11 +2,12 @@
 # Starts the real program under a real X11 window manager on a virtual display and checks the
 # main window as that window manager sees it: an application window with its own taskbar
 # entry, not resizable, minimised and restored through the desktop, with its message box and
-# help window kept above it.
-# Usage: run_under_window_manager.sh PROGRAM xfwm4|openbox
+# help window kept above it, and the WM_CLASS that its desktop entry names.
+# Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
 set -eu
 program=$1
-wm=$2
+entry=$2
+wm=$3
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
 
@@ -126,6 +127,11 @@ decorations=$(echo "$motif" | cut -d, -f3)
 [ $((functions & 8)) -ne 0 ] && [ $((functions & (1 | 2 | 16))) -eq 0 ] \
     || fail "Motif functions $functions: minimise expected, neither resize nor maximise"
 [ $((decorations & (1 | 32 | 64))) -eq 0 ] || fail "Motif decorations $decorations show a button"
+
+# The desktop entry names the window's class, which a desktop matches it by.
+class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ -n "$class" ] || fail "the desktop entry names no StartupWMClass"
+property "$main" WM_CLASS | grep -q "\", \"$class\"\$" || fail "$(property "$main" WM_CLASS), not $class"
 
 # Minimised as a taskbar asks, restored as a taskbar click does; xfwm4's own key too.
 minimise_and_restore() {

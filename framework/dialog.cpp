@@ -19,7 +19,7 @@ int RunAsApplicationWindow(DialogWindow &window)
     QEventLoop loop;
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::exit);
     window.winId(); // the native window, which takes the hints, exists before it is shown
-    OfferMinimiseWithoutButton(window);
+    OfferMinimising(window);
     window.show();
     loop.exec(QEventLoop::DialogExec);
     return window.result();

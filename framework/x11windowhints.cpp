@@ -35,7 +35,7 @@ constexpr std::uint32_t kDecorationMenu = 1u << 4;
 
 } // namespace
 
-void OfferMinimiseWithoutButton(QWidget &window)
+void OfferMinimising(QWidget &window)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
@@ -50,8 +50,7 @@ void OfferMinimiseWithoutButton(QWidget &window)
         &std::free);
     if (!atom)
         return;
-    // Neither resizing nor maximising is offered: the window keeps its size. Without a
-    // minimise or maximise decoration the frame draws no such button.
+    // Neither resizing nor maximising is offered: the window keeps its size.
     const MotifWmHints hints{kHintsFunctions | kHintsDecorations,
         kFunctionMove | kFunctionMinimise | kFunctionClose,
         kDecorationBorder | kDecorationTitle | kDecorationMenu, 0, 0};

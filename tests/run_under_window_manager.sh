@@ -115,8 +115,9 @@ echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "cannot be minimised: 
 ! echo "$actions" | grep -q "_NET_WM_ACTION_MAXIMIZE\|_NET_WM_ACTION_RESIZE" \
     || fail "can be maximised or resized: $actions"
 
-# The frame draws neither a minimise nor a maximise button: the Motif hints that the window
-# managers read offer minimising among the functions and leave both buttons out. Bits: flags
+# The Motif hints that the window managers read offer minimising, but neither resizing nor
+# maximising, and ask for no minimise or maximise button (both window managers draw their
+# buttons after the functions offered, so a minimise button shows all the same). Bits: flags
 # 1 functions, 2 decorations; functions 1 all but, 2 resize, 8 minimise, 16 maximise;
 # decorations 1 all but, 32 minimise, 64 maximise.
 motif=$(property "$main" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')

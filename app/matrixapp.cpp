@@ -2,6 +2,12 @@
 
 #include "app/matrixdlg.h"
 
+CMatrixApp::CMatrixApp()
+{
+    // Desktops find the program's entry, res/io.github.mirel.mirel.desktop, by this id.
+    SetAppID("io.github.mirel.mirel");
+}
+
 const MessageMap *CMatrixApp::GetMessageMap() const
 {
     static const MessageMapEntry entries[] = {

@@ -6,6 +6,8 @@
 class CMatrixApp : public CWinApp
 {
 public:
+    CMatrixApp();
+
     bool InitInstance() override;
     const MessageMap *GetMessageMap() const override;
 };

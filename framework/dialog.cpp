@@ -4,8 +4,28 @@
 #include "framework/dataexchange.h"
 #include "framework/dialogtemplate.h"
 #include "framework/dialogwindow.h"
+#include "framework/x11windowhints.h"
 
 #include <QComboBox>
+#include <QEventLoop>
+
+namespace {
+
+// The program's own window runs its modal loop here rather than in QDialog::exec: Qt's
+// modality would make it a modal dialog to the window manager, transient and impossible to
+// minimise, while the program has no other window for it to block.
+int RunAsApplicationWindow(DialogWindow &window)
+{
+    QEventLoop loop;
+    QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::exit);
+    window.winId(); // the native window, which takes the hints, exists before it is shown
+    OfferMinimising(window);
+    window.show();
+    loop.exec(QEventLoop::DialogExec);
+    return window.result();
+}
+
+} // namespace
 
 CDialog::CDialog(const DialogTemplate &form, CWnd *parent)
     : m_form(form)
@@ -26,13 +46,15 @@ const MessageMap *CDialog::GetMessageMap() const
 int CDialog::DoModal()
 {
     DialogWindow window(m_form, *this);
-    if (m_parent && m_parent->Widget())
-        window.setParent(m_parent->Widget(), window.windowFlags());
+    QWidget *parent = m_parent ? m_parent->Widget() : nullptr;
+    // Over a window of the program, a dialog that the window manager keeps above it.
+    if (parent)
+        window.setParent(parent, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     m_widget = &window;
     if (OnInitDialog())
         window.FocusFirstTabStop();
     window.CentreOnScreen();
-    return window.exec();
+    return parent ? window.exec() : RunAsApplicationWindow(window);
 }
 
 void CDialog::EndDialog(int result)

@@ -15,7 +15,8 @@ class CDialog : public CWnd
 public:
     CDialog(const DialogTemplate &form, CWnd *parent);
 
-    // Creates the window, runs it until EndDialog and returns the code given there.
+    // Creates the window, runs it until EndDialog and returns the code given there. Without a
+    // parent the window is an application window of its own; over a parent, a modal dialog.
     int DoModal();
     void EndDialog(int result);
     // True moves every control's content into its member, false every member into its control.

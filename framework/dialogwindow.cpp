@@ -71,9 +71,10 @@ void SetUpDropDown(QComboBox *list)
 
 } // namespace
 
+// An application window of its own; DoModal makes it a dialog where it has a parent.
 DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     : QDialog(nullptr,
-        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_owner(owner)
 {

@@ -107,6 +107,7 @@ int main(int, char *argv[])
         PrintMessage(held);
 
     CWinApp *app = AfxGetApp();
+    QGuiApplication::setDesktopFileName(ToQString(app->AppID()));
     if (app->InitInstance())
         QApplication::exec();
     return app->ExitInstance();

@@ -1,13 +1,13 @@
 #include "framework/messagebox.h"
 
 #include "framework/winapp.h"
+#include "framework/wnd.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 void AfxMessageBox(const CString &text)
 {
-    QWidget *owner = QApplication::activeModalWidget();
+    QWidget *owner = CWnd::GetSafeOwner();
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
     box.exec();

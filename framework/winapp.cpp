@@ -1,5 +1,7 @@
 #include "framework/winapp.h"
 
+#include "framework/wnd.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
@@ -37,9 +39,9 @@ void CWinApp::OnHelp()
         QFile help(QStringLiteral(":/help/help.html"));
         if (!help.open(QIODevice::ReadOnly))
             return;
-        // A child of the modal dialog, so that the dialog's modality does not block it and it
-        // closes with the dialog.
-        m_helpWindow = new QDialog(QApplication::activeModalWidget());
+        // A child of the dialog, so that the window manager keeps it above the dialog, a modal
+        // dialog's modality does not block it, and it closes with the dialog.
+        m_helpWindow = new QDialog(CWnd::GetSafeOwner());
         m_helpWindow->setWindowTitle(ToQString(AfxGetAppName()));
         auto *text = new QTextBrowser(m_helpWindow);
         text->setHtml(QString::fromUtf8(help.readAll()));

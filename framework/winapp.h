@@ -23,6 +23,12 @@ public:
     virtual bool InitInstance() = 0;
     virtual int ExitInstance();
 
+    // The id by which desktops match the program's windows to its desktop entry, and so to
+    // its name and icon: the entry's file name without ".desktop". The entry point hands it to
+    // the window system before any window exists.
+    void SetAppID(const CString &id) { m_appID = id; }
+    const CString &AppID() const { return m_appID; }
+
     // Shows the program's help, the resource ":/help/help.html", in a window of its own over
     // the window that asked for it; asked again, it brings that window to the front.
     void OnHelp();
@@ -30,6 +36,7 @@ public:
     CWnd *m_pMainWnd = nullptr;
 
 private:
+    CString m_appID;
     QPointer<QDialog> m_helpWindow;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/paintdc.h"
 #include "framework/winapp.h"
 
+#include <QApplication>
 #include <QPainter>
 
 bool CWnd::IsIconic() const
@@ -47,4 +48,14 @@ void CWnd::OnCommand(int id)
         return;
     if (CWinApp *app = AfxGetApp())
         app->OnCmdMsg(Message::Command, id);
+}
+
+QWidget *CWnd::GetSafeOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    const CWinApp *app = AfxGetApp();
+    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }

@@ -37,6 +37,9 @@ public:
     void OnCommand(int id);
 
     QWidget *Widget() const { return m_widget; }
+    // The window a message box or the help stands over: the modal window running, else the
+    // active window, else the main window; null when the program shows no window.
+    static QWidget *GetSafeOwner();
 
 protected:
     // The window's own painting: Qt has already drawn the background and the controls.

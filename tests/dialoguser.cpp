@@ -16,9 +16,10 @@
 
 int DialogUser::Run(CDialog &dialog, const std::function<void(DialogUser &)> &act)
 {
-    QTimer::singleShot(0, [&act] {
-        auto *window = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr) << "no modal dialog is running";
+    QTimer::singleShot(0, [&dialog, &act] {
+        auto *window = qobject_cast<QDialog *>(dialog.Widget());
+        ASSERT_NE(window, nullptr) << "the dialog is not running";
+        ASSERT_TRUE(window->isVisible()) << "the dialog shows no window";
         // A user starts once the window is there and has the keyboard.
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         DialogUser user(window);

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,32 @@ TEST(MatrixDialogWindow, F1ReachesTheApplicationsHelpHandler)
             {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
             user.Press(Qt::Key_F1, modifier);
         EXPECT_EQ(app.helpRequests, 2);
+        EXPECT_TRUE(user.Window()->isVisible());
+    });
+}
+
+TEST(MatrixDialogWindow, IsAnApplicationWindowAndADialogOverAParent)
+{
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [&dlg](DialogUser &user) {
+        // Without a parent: the program's own window, which the window manager may minimise.
+        const QWindow *main = user.Window()->windowHandle();
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->type(), Qt::Window);
+        EXPECT_EQ(main->modality(), Qt::NonModal);
+        EXPECT_EQ(main->transientParent(), nullptr);
+        // Over a parent: a modal dialog kept above it, which blocks it until it ends.
+        CMatrixDlg child(&dlg);
+        const int result = DialogUser::Run(child, [main](DialogUser &over) {
+            const QWindow *window = over.Window()->windowHandle();
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->type(), Qt::Dialog);
+            EXPECT_NE(window->modality(), Qt::NonModal);
+            EXPECT_EQ(window->transientParent(), main);
+            EXPECT_EQ(QApplication::activeModalWidget(), over.Window());
+            over.Click(IDOK);
+        });
+        EXPECT_EQ(result, IDOK);
         EXPECT_TRUE(user.Window()->isVisible());
     });
 }

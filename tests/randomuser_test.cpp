@@ -219,7 +219,7 @@ Outcome Play(const std::vector<Action> &actions)
                 user.Press(Qt::Key_Backtab, Qt::ShiftModifier);
                 break;
             }
-            if (outcome.failure.isEmpty() && QApplication::activeModalWidget() != user.Window())
+            if (outcome.failure.isEmpty() && QApplication::activeModalWidget())
                 outcome.failure = QStringLiteral("a window other than the dialog is left open");
             if (outcome.failure.isEmpty() && !user.Window()->isVisible())
                 outcome.failure = QStringLiteral("the dialog closed");

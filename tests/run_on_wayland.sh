@@ -1,0 +1,62 @@
+#!/bin/sh
+# Starts the real program on Wayland, in weston's headless compositor, and reads what it says
+# to the compositor (WAYLAND_DEBUG): a top-level window titled "Mirel", with the desktop
+# entry's id as its app id, shown with a buffer of its own. Weston without input devices has
+# no way to close the window, so the program then ends by SIGTERM.
+# Usage: run_on_wayland.sh PROGRAM DESKTOP-ENTRY
+set -eu
+program=$1
+entry=$2
+work=$(mktemp -d)
+chmod 700 "$work"
+trap 'kill ${app:-} ${compositor:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+
+fail() {
+    echo "$*"
+    echo "--- what the program said, last lines:"
+    tail -n 20 "$work/client.log"
+    exit 1
+}
+
+XDG_RUNTIME_DIR=$work
+export XDG_RUNTIME_DIR
+unset DISPLAY WAYLAND_SOCKET
+weston --backend=headless-backend.so --socket=mirel-test --no-config --idle-time=0 \
+    >"$work/weston.log" 2>&1 &
+compositor=$!
+for _ in $(seq 100); do
+    [ -S "$work/mirel-test" ] && break
+    sleep 0.1
+done
+[ -S "$work/mirel-test" ] || { cat "$work/weston.log"; exit 1; }
+
+WAYLAND_DISPLAY=mirel-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
+    >"$work/client.log" 2>&1 &
+app=$!
+
+# Shown: the compositor has configured the top-level and the program has put a buffer on it.
+shown() {
+    grep -q 'xdg_toplevel@[0-9]*\.configure(' "$work/client.log" \
+        && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/client.log"
+}
+for _ in $(seq 300); do
+    shown && break
+    kill -0 $app 2>/dev/null || fail "the program ended before it showed its window"
+    sleep 0.1
+done
+shown || fail "the window was not shown within 30 seconds"
+
+id=$(basename "$entry" .desktop)
+said=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id(\(.*\))$/\1/p' "$work/client.log")
+echo "app id: $said"
+[ "$said" = "\"$id\"" ] || fail "the app id is $said, not the desktop entry's \"$id\""
+grep -q 'xdg_toplevel@[0-9]*\.set_title("Mirel")' "$work/client.log" || fail "not titled Mirel"
+! grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel' "$work/client.log" \
+    || fail "the window is the child of another"
+
+kill -TERM $app
+status=0
+wait $app || status=$?
+app=
+[ "$status" -eq 143 ] || fail "the program ended with status $status, not by SIGTERM"
+echo "shown on Wayland with app id $said; ended by SIGTERM"

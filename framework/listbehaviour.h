@@ -1,0 +1,7 @@
+// How a dialog's list meets the mouse: the wheel turns only the focused list.
+#pragma once
+
+class QComboBox;
+
+// Called once, right after the list is made and before it is shown.
+void SetUpListMouse(QComboBox *list);

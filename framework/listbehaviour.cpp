@@ -1,8 +1,10 @@
 #include "framework/listbehaviour.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QWheelEvent>
 
 namespace {
@@ -49,9 +51,42 @@ private:
     int m_turned = 0; // toward the next notch; positive away from the user
 };
 
+// Fusion lays the items of a list without an edit field over the list as a menu, its current
+// item over the control; the lists here drop down below themselves, as the ones with an edit
+// field already do.
+class DropDownBelowStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+        QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A widget does not own the style it is given, so the lists share one that Qt's application
+// object owns: it outlives every widget. Its base is the application's own style, so the lists
+// look as they did.
+QStyle *DropDownBelow()
+{
+    const QString name = QStringLiteral("dropDownBelowStyle");
+    auto *style = qApp->findChild<QStyle *>(name, Qt::FindDirectChildrenOnly);
+    if (!style) {
+        style = new DropDownBelowStyle(QStyleFactory::create(QApplication::style()->name()));
+        style->setObjectName(name);
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 } // namespace
 
 void SetUpListMouse(QComboBox *list)
 {
+    list->setStyle(DropDownBelow());
     list->installEventFilter(new WheelAsArrowKeys(list));
 }

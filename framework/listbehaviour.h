@@ -1,4 +1,5 @@
-// How a dialog's list meets the mouse: the wheel turns only the focused list.
+// How a dialog's list meets the mouse: the wheel turns only the focused list, and every list
+// drops its items down below itself.
 #pragma once
 
 class QComboBox;

@@ -67,9 +67,9 @@ void DialogUser::Pick(int listId, const QString &item)
     ASSERT_TRUE(view->isVisible()) << "list " << listId << " did not open";
     // A hand moves to the item before it clicks: the open list ignores a click that follows
     // the opening one without a move in between, and Qt drops a move to where the pointer
-    // already is, so the hand comes in from the corner.
+    // already is, so the hand comes in from the corner; QTest takes (0, 0) for the middle.
     const QPoint itemCentre = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseMove(view->viewport(), QPoint(0, 0));
+    QTest::mouseMove(view->viewport(), QPoint(1, 1));
     QTest::mouseMove(view->viewport(), itemCentre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";

@@ -257,4 +257,103 @@ TEST(MouseWheel, OverAnOpenListPicksNothingAndKeepsItOpen)
     }
 }
 
+void OpenWithAltDown(DialogUser &user, int listId)
+{
+    user.TabTo(listId);
+    user.Press(Qt::Key_Down, Qt::AltModifier);
+}
+
+void OpenWithF4(DialogUser &user, int listId)
+{
+    user.TabTo(listId);
+    user.Press(Qt::Key_F4);
+}
+
+// A list without an edit field opens wherever it is clicked, the others at their arrow.
+void OpenWithAClick(DialogUser &user, int listId)
+{
+    QComboBox *list = user.Control<QComboBox>(listId);
+    QTest::mouseClick(list, Qt::LeftButton, {},
+        list->isEditable() ? user.ArrowOf(listId) : list->rect().center());
+}
+
+struct OpeningCase
+{
+    const char *how;
+    void (*open)(DialogUser &, int);
+};
+
+const OpeningCase kOpenings[] = {
+    {"Alt+Down", &OpenWithAltDown},
+    {"F4",       &OpenWithF4     },
+    {"a click",  &OpenWithAClick },
+};
+
+TEST(ListPopup, EveryListDropsItsItemsDownBelowItself)
+{
+    for (const OpeningCase &opening : kOpenings) {
+        for (int id : kLists) {
+            SCOPED_TRACE(testing::Message() << opening.how << ", list " << id);
+            CMatrixDlg dlg;
+            DialogUser::Run(dlg, [&](DialogUser &user) {
+                // With an item picked, a menu would put that item over the list.
+                user.Pick(id, "2");
+                user.TabTo(IDOK);
+                QComboBox *list = user.Control<QComboBox>(id);
+                opening.open(user, id);
+                QWidget *popup = list->view()->window();
+                ASSERT_TRUE(popup->isVisible());
+                const QRect shown = popup->geometry();
+                const QPoint bottomLeft = list->mapToGlobal(list->rect().bottomLeft());
+                EXPECT_GE(shown.top(), bottomLeft.y());
+                EXPECT_EQ(shown.left(), bottomLeft.x());
+                user.Press(Qt::Key_Escape);
+                EXPECT_FALSE(popup->isVisible());
+            });
+        }
+    }
+}
+
+struct KeyPickCase
+{
+    int list;
+    const char *before;
+    std::vector<int> keys; // after the list is open
+    const char *after;
+};
+
+// In the open list the arrows move the highlight, Enter picks it and Esc keeps what was picked.
+const KeyPickCase kKeyPicks[] = {
+    {IDC_COMBO_A, "1",  {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "2" },
+    {IDC_COMBO_B, "0",  {Qt::Key_Down, Qt::Key_Return},               "1" },
+    {IDC_COMBO_A, "-2", {Qt::Key_Down, Qt::Key_Return},               "-2"},
+    {IDC_COMBO_B, "2",  {Qt::Key_Up, Qt::Key_Escape},                 "2" },
+    {IDC_COMBO_C, "",   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "1" },
+    {IDC_COMBO_D, "-1", {Qt::Key_Up, Qt::Key_Return},                 "1" },
+};
+
+TEST(ListPopup, KeysPickInTheOpenList)
+{
+    for (const KeyPickCase &c : kKeyPicks) {
+        for (const OpeningCase &opening : kOpenings) {
+            SCOPED_TRACE(testing::Message()
+                << opening.how << ", list " << c.list << " from \"" << c.before << "\"");
+            CMatrixDlg dlg;
+            DialogUser::Run(dlg, [&](DialogUser &user) {
+                user.Pick(c.list, c.before);
+                QComboBox *list = user.Control<QComboBox>(c.list);
+                opening.open(user, c.list);
+                ASSERT_TRUE(list->view()->isVisible());
+                for (int key : c.keys)
+                    user.Press(key);
+                EXPECT_FALSE(list->view()->isVisible());
+                EXPECT_TRUE(user.Window()->isVisible());
+                EXPECT_EQ(user.FocusedId(), c.list);
+                EXPECT_EQ(list->currentText(), c.after);
+                EXPECT_EQ(list->currentIndex(), list->findText(c.after));
+            });
+        }
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
+#include "framework/listbehaviour.h"
 #include "framework/winapp.h"
 
 #include <QComboBox>
@@ -124,6 +125,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
         return new QGroupBox(text, this);
     case ControlKind::ComboBox: {
         auto *list = new QComboBox(this);
+        SetUpListMouse(list);
         list->setProperty(kSortedProperty, bool(control.style & CBS_SORT));
         if (control.style & CBS_DROPDOWN)
             SetUpDropDown(list);

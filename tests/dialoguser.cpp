@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -61,19 +63,14 @@ void DialogUser::Pick(int listId, const QString &item)
     const int row = list->findText(item, Qt::MatchExactly);
     ASSERT_NE(row, -1) << "list " << listId << " has no item \"" << item.toStdString() << "\"";
     // Click the arrow, as a list with an edit field opens only there.
-    QStyleOptionComboBox option;
-    option.initFrom(list);
-    option.editable = list->isEditable();
-    const QRect arrow = list->style()->subControlRect(
-        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
-    QTest::mouseClick(list, Qt::LeftButton, {}, arrow.center());
+    QTest::mouseClick(list, Qt::LeftButton, {}, ArrowOf(listId));
     QAbstractItemView *view = list->view();
     ASSERT_TRUE(view->isVisible()) << "list " << listId << " did not open";
     // A hand moves to the item before it clicks: the open list ignores a click that follows
     // the opening one without a move in between, and Qt drops a move to where the pointer
-    // already is, so the hand comes in from the corner.
+    // already is, so the hand comes in from the corner; QTest takes (0, 0) for the middle.
     const QPoint itemCentre = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseMove(view->viewport(), QPoint(0, 0));
+    QTest::mouseMove(view->viewport(), QPoint(1, 1));
     QTest::mouseMove(view->viewport(), itemCentre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
@@ -110,6 +107,43 @@ void DialogUser::Press(int key, Qt::KeyboardModifiers modifiers)
     QWidget *target = QApplication::focusWidget();
     QTest::keyClick(target ? target : m_window, Qt::Key(key), modifiers);
     Settle();
+}
+
+void DialogUser::TabTo(int id)
+{
+    for (int presses = 0; presses < 30 && FocusedId() != id; ++presses)
+        Press(Qt::Key_Tab);
+    ASSERT_EQ(FocusedId(), id) << "Tab never reaches " << id;
+}
+
+void DialogUser::Wheel(QWidget *over, QPoint at, int angleDelta)
+{
+    QWidget *window = over->window();
+    const QPoint inWindow = over->mapTo(window, at);
+    QWidget *under = window->childAt(inWindow);
+    if (!under)
+        under = window;
+    const QPoint local = under->mapFrom(window, inWindow);
+    QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, angleDelta),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only input from the window system travels up: QTest's own mouse events are marked so and
+    // go to notify, since sendEvent would clear the mark.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(under, &wheel);
+    Settle();
+}
+
+QPoint DialogUser::ArrowOf(int listId) const
+{
+    QComboBox *list = Control<QComboBox>(listId);
+    if (!list)
+        return {};
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = list->isEditable();
+    return list->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list)
+        .center();
 }
 
 void DialogUser::Settle()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -48,6 +49,14 @@ public:
     void Click(int buttonId);
     // A key press on whatever has the keyboard focus.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Presses Tab until the control has the focus.
+    void TabTo(int id);
+    // Turns the mouse wheel with the pointer at a point of a widget, by angleDelta eighths of a
+    // degree: a notch is 120, positive turns it away from the user. Qt hands the wheel to the
+    // widget under the pointer, from where it travels up to the window until one takes it.
+    void Wheel(QWidget *over, QPoint at, int angleDelta);
+    // Where a list's arrow is, in its own coordinates.
+    QPoint ArrowOf(int listId) const;
     QString FieldText(int fieldId) const;
     QStringList Items(int listId) const;
     int FocusedId() const;

@@ -1,0 +1,359 @@
+#include "app/matrixdlg.h"
+
+#include "res/resource.h"
+#include "tests/dialoguser.h"
+#include "tests/matrixentries.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDialog>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kLists[] = {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D};
+constexpr int kNotch = 120;
+const QStringList kTopItems = {"0", "1", "-1", "2", "-2"};
+const QStringList kBottomItems = {"", "0", "1", "-1", "2", "-2"};
+
+bool IsTopList(int id)
+{
+    return id == IDC_COMBO_A || id == IDC_COMBO_B;
+}
+
+// What the four lists show and which of their items is selected.
+QStringList ListsSeen(const DialogUser &user)
+{
+    QStringList seen;
+    for (int id : kLists) {
+        const QComboBox *list = user.Control<QComboBox>(id);
+        seen << QStringLiteral("list %1 shows \"%2\", item %3")
+                    .arg(id)
+                    .arg(list->currentText())
+                    .arg(list->currentIndex());
+    }
+    return seen;
+}
+
+// The lists, then what "Make Determinant 1" makes of them: its message or its completion.
+QStringList WhatTheUserSees(DialogUser &user)
+{
+    QStringList seen = ListsSeen(user);
+    const size_t messagesBefore = user.Messages().size();
+    user.Click(IDC_MAKE_DETERMINANT_1);
+    for (size_t i = messagesBefore; i < user.Messages().size(); ++i)
+        seen << "message: " + user.Messages()[i].text;
+    seen << ListsSeen(user) << "A: " + user.FieldText(IDC_POWER1);
+    return seen;
+}
+
+// Where the pointer may stand over a list: its middle, which in a bottom list is its edit
+// field, and its arrow.
+std::vector<QPoint> PlacesOver(const DialogUser &user, int listId)
+{
+    return {user.Control<QComboBox>(listId)->rect().center(), user.ArrowOf(listId)};
+}
+
+void LeaveItFresh(DialogUser &)
+{
+}
+
+void PickThreeEntries(DialogUser &user)
+{
+    PickEntries(user, "1", "2", nullptr, "1");
+}
+
+void PickTopRight(DialogUser &user)
+{
+    user.Pick(IDC_COMBO_B, "2");
+}
+
+void TypeIntoBottomRight(DialogUser &user)
+{
+    user.Type(IDC_COMBO_D, "3");
+}
+
+struct FocusCase
+{
+    const char *holder;
+    void (*setUp)(DialogUser &);
+    int focused; // then reached with Tab
+};
+
+// Whoever holds the focus, a list under the pointer is only passed over; a list with the
+// focus is passed over too when the pointer is over another one.
+const FocusCase kFocusHolders[] = {
+    {"Done, in a fresh dialog",           &LeaveItFresh,         IDOK         },
+    {"a result field",                    &MakeTheTypicalMatrix, IDC_POWER1   },
+    {"Calculate",                         &PickThreeEntries,     IDC_CALCULATE},
+    {"the top-right list",                &PickTopRight,         IDC_COMBO_B  },
+    {"the bottom-right list, typed into", &TypeIntoBottomRight,  IDC_COMBO_D  },
+};
+
+TEST(MouseWheel, OverAListWithoutTheFocusChangesNothing)
+{
+    for (const FocusCase &c : kFocusHolders) {
+        SCOPED_TRACE(c.holder);
+        // The same dialog where the wheel is never turned tells what the user should see.
+        QStringList expected;
+        CMatrixDlg untouched;
+        DialogUser::Run(untouched, [&](DialogUser &user) {
+            c.setUp(user);
+            user.TabTo(c.focused);
+            expected = WhatTheUserSees(user);
+        });
+        CMatrixDlg dlg;
+        DialogUser::Run(dlg, [&](DialogUser &user) {
+            c.setUp(user);
+            user.TabTo(c.focused);
+            for (int id : kLists) {
+                if (id == c.focused)
+                    continue;
+                for (const QPoint &at : PlacesOver(user, id)) {
+                    // Three notches down and one up picked "1" from no selection.
+                    for (int delta : {-kNotch, -kNotch, -kNotch, kNotch, kNotch, kNotch})
+                        user.Wheel(user.Control<QComboBox>(id), at, delta);
+                }
+            }
+            EXPECT_EQ(user.FocusedId(), c.focused); // the wheel takes no focus
+            EXPECT_EQ(WhatTheUserSees(user), expected);
+        });
+    }
+}
+
+struct StartCase
+{
+    int list;
+    QString state;
+    std::function<void(DialogUser &)> setUp;
+};
+
+// Every list from every state a user can leave it in, with the focus on it.
+std::vector<StartCase> FocusedListStarts()
+{
+    std::vector<StartCase> starts;
+    for (int id : kLists) {
+        if (IsTopList(id))
+            starts.push_back({id, "no selection", [id](DialogUser &user) { user.TabTo(id); }});
+        for (const QString &item : IsTopList(id) ? kTopItems : kBottomItems) {
+            starts.push_back({id, "\"" + item + "\" picked",
+                [id, item](DialogUser &user) { user.Pick(id, item); }});
+        }
+        if (!IsTopList(id)) {
+            starts.push_back({id, "\"3\" typed", [id](DialogUser &user) { user.Type(id, "3"); }});
+            // "Make Determinant 1" writes its completion into the edit field.
+            starts.push_back({id, "completed", [id](DialogUser &user) {
+                                  MakeTheTypicalMatrix(user);
+                                  user.TabTo(id);
+                              }});
+        }
+    }
+    return starts;
+}
+
+// Up from the start, down past the last item, up past the first.
+std::vector<Qt::Key> ArrowPresses()
+{
+    std::vector<Qt::Key> keys = {Qt::Key_Up};
+    keys.insert(keys.end(), 7, Qt::Key_Down);
+    keys.insert(keys.end(), 8, Qt::Key_Up);
+    return keys;
+}
+
+TEST(MouseWheel, TurnsTheFocusedListAsTheArrowKeysDo)
+{
+    for (const StartCase &start : FocusedListStarts()) {
+        SCOPED_TRACE(
+            testing::Message() << "list " << start.list << ", " << start.state.toStdString());
+        const auto stepAndSee = [&start](const std::function<void(DialogUser &, Qt::Key)> &step) {
+            QStringList seen;
+            CMatrixDlg dlg;
+            DialogUser::Run(dlg, [&](DialogUser &user) {
+                start.setUp(user);
+                ASSERT_EQ(user.FocusedId(), start.list);
+                for (Qt::Key arrow : ArrowPresses()) {
+                    step(user, arrow);
+                    seen << ListsSeen(user);
+                }
+                seen << WhatTheUserSees(user);
+            });
+            return seen;
+        };
+        const QStringList byKeys
+            = stepAndSee([](DialogUser &user, Qt::Key arrow) { user.Press(arrow); });
+        // A notch toward the user is Down.
+        const QStringList byWheel = stepAndSee([&start](DialogUser &user, Qt::Key arrow) {
+            QComboBox *list = user.Control<QComboBox>(start.list);
+            user.Wheel(list, list->rect().center(), arrow == Qt::Key_Down ? -kNotch : kNotch);
+        });
+        EXPECT_EQ(byWheel, byKeys);
+    }
+}
+
+TEST(MouseWheel, AFineWheelStepsOnceForEachWholeNotch)
+{
+    // The turns add up: a touchpad's many small turns step as far as the notches they make.
+    const struct
+    {
+        int delta;
+        const char *shown;
+    } turns[] = {
+        {-60, ""  },
+        {-60, "0" },
+        {-90, "0" },
+        {-90, "1" }, // 60 of the next notch are left over
+        {-60, "-1"},
+        {120, "1" },
+        {-1,  "1" },
+    };
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [&turns](DialogUser &user) {
+        user.TabTo(IDC_COMBO_A);
+        QComboBox *list = user.Control<QComboBox>(IDC_COMBO_A);
+        for (const auto &turn : turns) {
+            SCOPED_TRACE(turn.delta);
+            user.Wheel(list, list->rect().center(), turn.delta);
+            EXPECT_EQ(list->currentText(), turn.shown);
+        }
+    });
+}
+
+TEST(MouseWheel, OverAnOpenListPicksNothingAndKeepsItOpen)
+{
+    for (int id : kLists) {
+        SCOPED_TRACE(id);
+        CMatrixDlg dlg;
+        DialogUser::Run(dlg, [id](DialogUser &user) {
+            if (id == IDC_COMBO_B || id == IDC_COMBO_D)
+                user.Pick(id, "2");
+            QComboBox *list = user.Control<QComboBox>(id);
+            const QStringList before = ListsSeen(user);
+            QTest::mouseClick(list, Qt::LeftButton, {}, user.ArrowOf(id));
+            QAbstractItemView *view = list->view();
+            ASSERT_TRUE(view->isVisible());
+            const int highlighted = view->currentIndex().row();
+            // The open list's view takes the wheel and would scroll, but all items fit in it.
+            QWidget *items = view->viewport();
+            for (int delta : {-kNotch, -kNotch, -kNotch, kNotch})
+                user.Wheel(items, items->rect().center(), delta);
+            // Over the list itself the wheel does not reach it while it is open.
+            for (const QPoint &at : PlacesOver(user, id)) {
+                for (int delta : {-kNotch, kNotch})
+                    user.Wheel(list, at, delta);
+            }
+            EXPECT_TRUE(view->isVisible());
+            EXPECT_EQ(view->currentIndex().row(), highlighted);
+            EXPECT_EQ(ListsSeen(user), before);
+            user.Press(Qt::Key_Escape);
+            EXPECT_FALSE(view->isVisible());
+            EXPECT_TRUE(user.Window()->isVisible());
+            EXPECT_EQ(ListsSeen(user), before);
+        });
+    }
+}
+
+void OpenWithAltDown(DialogUser &user, int listId)
+{
+    user.TabTo(listId);
+    user.Press(Qt::Key_Down, Qt::AltModifier);
+}
+
+void OpenWithF4(DialogUser &user, int listId)
+{
+    user.TabTo(listId);
+    user.Press(Qt::Key_F4);
+}
+
+// A list without an edit field opens wherever it is clicked, the others at their arrow.
+void OpenWithAClick(DialogUser &user, int listId)
+{
+    QComboBox *list = user.Control<QComboBox>(listId);
+    QTest::mouseClick(list, Qt::LeftButton, {},
+        list->isEditable() ? user.ArrowOf(listId) : list->rect().center());
+}
+
+struct OpeningCase
+{
+    const char *how;
+    void (*open)(DialogUser &, int);
+};
+
+const OpeningCase kOpenings[] = {
+    {"Alt+Down", &OpenWithAltDown},
+    {"F4",       &OpenWithF4     },
+    {"a click",  &OpenWithAClick },
+};
+
+TEST(ListPopup, EveryListDropsItsItemsDownBelowItself)
+{
+    for (const OpeningCase &opening : kOpenings) {
+        for (int id : kLists) {
+            SCOPED_TRACE(testing::Message() << opening.how << ", list " << id);
+            CMatrixDlg dlg;
+            DialogUser::Run(dlg, [&](DialogUser &user) {
+                // With an item picked, a menu would put that item over the list.
+                user.Pick(id, "2");
+                user.TabTo(IDOK);
+                QComboBox *list = user.Control<QComboBox>(id);
+                opening.open(user, id);
+                QWidget *popup = list->view()->window();
+                ASSERT_TRUE(popup->isVisible());
+                const QRect shown = popup->geometry();
+                const QPoint bottomLeft = list->mapToGlobal(list->rect().bottomLeft());
+                EXPECT_GE(shown.top(), bottomLeft.y());
+                EXPECT_EQ(shown.left(), bottomLeft.x());
+                user.Press(Qt::Key_Escape);
+                EXPECT_FALSE(popup->isVisible());
+            });
+        }
+    }
+}
+
+struct KeyPickCase
+{
+    int list;
+    const char *before;
+    std::vector<int> keys; // after the list is open
+    const char *after;
+};
+
+// In the open list the arrows move the highlight, Enter picks it and Esc keeps what was picked.
+const KeyPickCase kKeyPicks[] = {
+    {IDC_COMBO_A, "1",  {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "2" },
+    {IDC_COMBO_B, "0",  {Qt::Key_Down, Qt::Key_Return},               "1" },
+    {IDC_COMBO_A, "-2", {Qt::Key_Down, Qt::Key_Return},               "-2"},
+    {IDC_COMBO_B, "2",  {Qt::Key_Up, Qt::Key_Escape},                 "2" },
+    {IDC_COMBO_C, "",   {Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}, "1" },
+    {IDC_COMBO_D, "-1", {Qt::Key_Up, Qt::Key_Return},                 "1" },
+};
+
+TEST(ListPopup, KeysPickInTheOpenList)
+{
+    for (const KeyPickCase &c : kKeyPicks) {
+        for (const OpeningCase &opening : kOpenings) {
+            SCOPED_TRACE(testing::Message()
+                << opening.how << ", list " << c.list << " from \"" << c.before << "\"");
+            CMatrixDlg dlg;
+            DialogUser::Run(dlg, [&](DialogUser &user) {
+                user.Pick(c.list, c.before);
+                QComboBox *list = user.Control<QComboBox>(c.list);
+                opening.open(user, c.list);
+                ASSERT_TRUE(list->view()->isVisible());
+                for (int key : c.keys)
+                    user.Press(key);
+                EXPECT_FALSE(list->view()->isVisible());
+                EXPECT_TRUE(user.Window()->isVisible());
+                EXPECT_EQ(user.FocusedId(), c.list);
+                EXPECT_EQ(list->currentText(), c.after);
+                EXPECT_EQ(list->currentIndex(), list->findText(c.after));
+            });
+        }
+    }
+}
+
+} // namespace

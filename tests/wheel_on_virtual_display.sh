@@ -1,0 +1,65 @@
+#!/bin/sh
+# Turns the wheel of a virtual X display's mouse over the real program's top lists. The two top
+# entries "0" are what "Make Determinant 1" refuses with a message box, so the box tells whether
+# the notches picked them: with "Done" focused they must not, with each list focused they must.
+set -eu
+program=$1
+. "$(dirname "$0")/../tools/virtual-display.sh"
+start_virtual_display
+
+"$program" &
+app=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
+[ -n "$window" ] || { echo "no window named Mirel appeared"; exit 1; }
+xdotool windowfocus --sync "$window"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+
+# Points of the form, in dialog units (it is 320 by 257 of them), as the window's pixels.
+point_at() {
+    xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
+}
+notch_down_over_top_left() { point_at 29 25 && xdotool click 5; }
+notch_down_over_top_right() { point_at 72 25 && xdotool click 5; }
+make_determinant_1() { point_at 51 62 && xdotool click 1; }
+# The message box is captioned with the program's name, which search matches in any case.
+message_box() {
+    xdotool search --onlyvisible --name "^$(basename "$program")\$" | grep -vx "$window" || true
+}
+message_box_within() {
+    for _ in $(seq $(($1 * 10))); do
+        [ -n "$(message_box)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+notch_down_over_top_left
+notch_down_over_top_right
+make_determinant_1
+if message_box_within 3; then
+    echo "the wheel picked items in lists without the focus"
+    exit 1
+fi
+echo "with Done focused, the wheel picked nothing"
+
+# The focus is on the button: back to the top-left list, then on to the top-right one.
+xdotool key shift+Tab shift+Tab shift+Tab
+notch_down_over_top_left
+xdotool key Tab
+notch_down_over_top_right
+make_determinant_1
+message_box_within 30 || { echo "the wheel did not pick in the focused lists"; exit 1; }
+echo "with each list focused, the wheel picked \"0\" in both"
+
+box=$(message_box | head -n 1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+for _ in $(seq 300); do
+    [ -z "$(message_box)" ] && break
+    sleep 0.1
+done
+[ -z "$(message_box)" ] || { echo "the message box did not close on Enter"; exit 1; }
+xdotool windowfocus --sync "$window"
+xdotool key Escape
+timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
+wait $app

@@ -10,8 +10,7 @@ ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
 
 (cd "$work/cwd" && exec "$program") 2>"$work/said" &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Mirel$' | head -n 1)
-[ -n "$window" ] || { echo "no window named Mirel appeared"; exit 1; }
+wait_for_window
 kill "$xvfb"
 timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end without its display"; exit 1; }
 status=0

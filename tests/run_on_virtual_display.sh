@@ -8,8 +8,7 @@ start_virtual_display
 
 "$program" &
 app=$!
-window=$(timeout 30 xdotool search --sync --name '^Mirel$' | head -n 1)
-[ -n "$window" ] || { echo "no window named Mirel appeared"; exit 1; }
+wait_for_window
 xdotool windowfocus --sync "$window"
 xdotool key Escape
 status=0

@@ -92,9 +92,8 @@ echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
 app=$!
-id=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
-[ -n "$id" ] || fail "no window named Mirel appeared"
-main=$(printf '0x%x' "$id")
+wait_for_window || fail "the program showed no window"
+main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
 
 # An application window: typed normal, transient for nothing, not modal, in the taskbar.
@@ -145,13 +144,13 @@ minimise_and_restore() {
 xdotool windowminimize "$main"
 minimise_and_restore "the taskbar's request"
 if [ "$wm" = xfwm4 ]; then
-    xdotool windowactivate --sync "$id" key alt+F9
+    xdotool windowactivate --sync "$window" key alt+F9
     minimise_and_restore Alt+F9
 fi
 
 # A message box: top row 0 and 0, then Make Determinant 1. It stands over the window, and
 # stays above it when the window is raised.
-xdotool windowactivate --sync "$id" key Tab Down Tab Down Tab Tab space
+xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
 box=$(eventually shown_window mirel "$main") || fail "no message box appeared"
 has "$box" WM_TRANSIENT_FOR "$main" || fail "message box: $(property "$box" WM_TRANSIENT_FOR)"
 has "$box" _NET_WM_STATE _MODAL || fail "the message box is not modal: $(property "$box" _NET_WM_STATE)"
@@ -162,7 +161,7 @@ xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
 eventually gone mirel "$main" || fail "Enter did not close the message box"
 
 # F1's help window stays above the window too, and Esc closes it alone.
-xdotool windowactivate --sync "$id" key F1
+xdotool windowactivate --sync "$window" key F1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"
@@ -172,7 +171,7 @@ xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
 eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
-xdotool windowactivate --sync "$id" key Escape
+xdotool windowactivate --sync "$window" key Escape
 timeout 30 tail --pid=$app -f /dev/null || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?

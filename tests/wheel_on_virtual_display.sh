@@ -9,8 +9,7 @@ start_virtual_display
 
 "$program" &
 app=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
-[ -n "$window" ] || { echo "no window named Mirel appeared"; exit 1; }
+wait_for_window
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 

@@ -16,3 +16,11 @@ start_virtual_display() {
     export DISPLAY XDG_RUNTIME_DIR
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
+
+# wait_for_window: once the program's window "Mirel" is shown, sets $window to its id; fails,
+# saying so, when none appears. The window must be visible: Qt's hidden leader window is named
+# after the program, and xdotool's search ignores case.
+wait_for_window() {
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
+    [ -n "$window" ] || { echo "no window named Mirel appeared"; return 1; }
+}

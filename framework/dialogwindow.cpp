@@ -3,6 +3,7 @@
 #include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
+#include "framework/textfield.h"
 #include "framework/winapp.h"
 
 #include <QComboBox>
@@ -129,7 +130,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
         return list;
     }
     case ControlKind::Edit: {
-        auto *field = new QPlainTextEdit(text, this);
+        auto *field = new TextField(text, this);
         field->setReadOnly(control.style & ES_READONLY);
         field->setTextInteractionFlags(field->isReadOnly()
                 ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard

@@ -4,7 +4,7 @@
 RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation
 PACKAGE_PACKAGES := $(RUN_PACKAGES) dpkg-dev file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
-                 desktop-file-utils appstream
+                 desktop-file-utils appstream dbus at-spi2-core
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev

@@ -1,5 +1,6 @@
 #include "framework/dialogwindow.h"
 
+#include "framework/accessible.h"
 #include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
@@ -78,6 +79,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_owner(owner)
 {
+    InstallAccessibleControls();
     setWindowTitle(QString::fromUtf8(form.caption));
     QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
     font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing

@@ -137,7 +137,7 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
     });
 }
 
-TEST(AccessibilityEvents, AFieldAnnouncesItsLabelOnTabAndItsCaretOnDown)
+TEST(AccessibilityEvents, AFieldIsAnnouncedBeforeItsSelectionAndReadOnByDown)
 {
     ASSERT_TRUE(ScreenReaderBusFound());
     CMatrixDlg dlg;
@@ -145,18 +145,42 @@ TEST(AccessibilityEvents, AFieldAnnouncesItsLabelOnTabAndItsCaretOnDown)
         MakeTheTypicalMatrix(user);
         user.Click(IDC_CALCULATE);
         EventRecorder events;
-        // From Calculate into the fields A and A squared, each read down to its second row.
-        for (const char *label : {"A", "A squared"}) {
-            SCOPED_TRACE(label);
-            user.Press(Qt::Key_Tab);
-            const std::vector<EventSeen> focused = events.Take({QAccessible::Focus});
-            ASSERT_EQ(focused.size(), 1u);
-            EXPECT_EQ(focused[0].name, label);
-            EXPECT_EQ(focused[0].role, QAccessible::EditableText);
-            user.Press(Qt::Key_Down);
-            const std::vector<EventSeen> moved = events.Take({QAccessible::TextCaretMoved});
-            ASSERT_EQ(moved.size(), 1u);
-            EXPECT_EQ(moved[0].name, label);
+        // From Calculate into A, down, on to A squared, down, and back by Shift+Tab to A,
+        // whose caret Down left on the second row. A reader that hears of a field's caret or
+        // selection before the field itself takes that for the arrival and never says its name.
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char *field;
+        } steps[] = {
+            {Qt::Key_Tab,     {},                "A"        },
+            {Qt::Key_Down,    {},                "A"        },
+            {Qt::Key_Tab,     {},                "A squared"},
+            {Qt::Key_Down,    {},                "A squared"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "A"        },
+        };
+        for (const auto &step : steps) {
+            const bool down = step.key == Qt::Key_Down;
+            SCOPED_TRACE(testing::Message() << step.field << (down ? ", Down" : ""));
+            events.Take({});
+            user.Press(step.key, step.modifiers);
+            std::vector<QAccessible::Event> seen;
+            for (const EventSeen &event : events.Take({QAccessible::Focus,
+                     QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged})) {
+                EXPECT_EQ(event.role, QAccessible::EditableText);
+                if (event.name == step.field)
+                    seen.push_back(event.type);
+            }
+            ASSERT_FALSE(seen.empty());
+            if (down) {
+                // Down moves the caret to the second row, where the reader reads on.
+                EXPECT_NE(
+                    std::find(seen.begin(), seen.end(), QAccessible::TextCaretMoved), seen.end());
+                EXPECT_EQ(std::find(seen.begin(), seen.end(), QAccessible::Focus), seen.end());
+            } else {
+                EXPECT_EQ(seen.front(), QAccessible::Focus);
+            }
         }
     });
 }

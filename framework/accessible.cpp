@@ -106,6 +106,7 @@ public:
             return nullptr;
         if (QLineEdit *edit = List()->lineEdit())
             return QAccessible::queryAccessibleInterface(edit);
+        // Qt's registry holds each item; the list's object deletes them when it goes.
         while (int(m_items.size()) <= index) {
             m_items.push_back(QAccessible::registerAccessibleInterface(
                 new ListItemAccessible(List(), int(m_items.size()))));

@@ -34,6 +34,9 @@ void DDX_Text(CDataExchange *pDX, int id, CString &value)
     QPlainTextEdit *field = pDX->TextField(id);
     if (pDX->FromControls())
         value = FromQString(field->toPlainText());
-    else if (const QString text = ToQString(value); field->toPlainText() != text)
+    else if (const QString text = ToQString(value); field->toPlainText() != text) {
         field->document()->setPlainText(text); // an unchanged text keeps the user's selection
+        // A new text is read from its start: the caret would otherwise stay behind the end.
+        field->moveCursor(QTextCursor::Start);
+    }
 }

@@ -1,9 +1,11 @@
 #include "framework/dialogwindow.h"
 
+#include "framework/accessible.h"
 #include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
 #include "framework/listbehaviour.h"
+#include "framework/textfield.h"
 #include "framework/winapp.h"
 
 #include <QComboBox>
@@ -79,6 +81,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
             | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_owner(owner)
 {
+    InstallAccessibleControls();
     setWindowTitle(QString::fromUtf8(form.caption));
     QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
     font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing
@@ -132,7 +135,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
         return list;
     }
     case ControlKind::Edit: {
-        auto *field = new QPlainTextEdit(text, this);
+        auto *field = new TextField(text, this);
         field->setReadOnly(control.style & ES_READONLY);
         field->setTextInteractionFlags(field->isReadOnly()
                 ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard

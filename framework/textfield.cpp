@@ -1,0 +1,31 @@
+#include "framework/textfield.h"
+
+#include <QFocusEvent>
+#include <QTextCursor>
+#include <QTimer>
+
+void TextField::focusInEvent(QFocusEvent *event)
+{
+    QPlainTextEdit::focusInEvent(event);
+    // Tab and Shift+Tab arrive at the whole field, ready for Ctrl+C; a click leaves the caret
+    // where it fell, and a window coming back to the front leaves the selection as it was.
+    if (event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        return;
+    // Selected once Qt has announced the focus: a screen reader that hears of a selection in
+    // a field before it hears of the field takes that for the arrival, reads the selection
+    // and never says the field's name.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            SelectAllFromTheTop();
+    });
+}
+
+void TextField::SelectAllFromTheTop()
+{
+    // Selected from the end back to the start, so that the caret, and with it the line a
+    // screen reader reads, stands on the top row.
+    QTextCursor all(document());
+    all.movePosition(QTextCursor::End);
+    all.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
+    setTextCursor(all);
+}

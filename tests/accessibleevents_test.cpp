@@ -1,0 +1,188 @@
+// What the dialog tells a screen reader as the user works it by keyboard. Qt sends these events
+// only while a screen reader's bus is there (tests/run_with_accessibility_bus.sh): Qt 6.4 has
+// no public call that makes the offscreen platform send them.
+#include "app/matrixdlg.h"
+
+#include "res/resource.h"
+#include "tests/dialoguser.h"
+#include "tests/matrixentries.h"
+
+#include <QAccessible>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+struct EventSeen
+{
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+    QString text; // a value change's new value, a text change's inserted text
+};
+
+// Qt takes a plain function as its handler of accessibility events, so the handler reaches
+// the recording of the one recorder alive through this pointer.
+std::vector<EventSeen> *recording = nullptr;
+
+void Record(QAccessibleEvent *event)
+{
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (!recording || !source)
+        return;
+    EventSeen seen{event->type(), source->role(), source->text(QAccessible::Name), {}};
+    if (event->type() == QAccessible::ValueChanged)
+        seen.text = static_cast<QAccessibleValueChangeEvent *>(event)->value().toString();
+    if (event->type() == QAccessible::TextUpdated)
+        seen.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
+    if (event->type() == QAccessible::TextInserted)
+        seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+    recording->push_back(seen);
+}
+
+// Records what Qt tells the screen reader instead of sending it, and puts Qt's own handler
+// back at the end.
+class EventRecorder
+{
+public:
+    EventRecorder()
+        : m_previous(QAccessible::installUpdateHandler(&Record))
+    {
+        recording = &m_events;
+    }
+    ~EventRecorder()
+    {
+        recording = nullptr;
+        QAccessible::installUpdateHandler(m_previous);
+    }
+    EventRecorder(const EventRecorder &) = delete;
+    EventRecorder &operator=(const EventRecorder &) = delete;
+
+    // The events of these types since the last call, in order.
+    std::vector<EventSeen> Take(std::initializer_list<QAccessible::Event> types)
+    {
+        std::vector<EventSeen> taken;
+        for (const EventSeen &seen : m_events) {
+            if (std::find(types.begin(), types.end(), seen.type) != types.end())
+                taken.push_back(seen);
+        }
+        m_events.clear();
+        return taken;
+    }
+
+private:
+    QAccessible::UpdateHandler m_previous;
+    std::vector<EventSeen> m_events;
+};
+
+// Qt turns its accessibility on once it has found the screen reader's bus.
+bool ScreenReaderBusFound()
+{
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
+TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        EventRecorder events;
+        const auto tab = std::pair{int(Qt::Key_Tab), Qt::KeyboardModifiers()};
+        const auto backtab
+            = std::pair{int(Qt::Key_Backtab), Qt::KeyboardModifiers(Qt::ShiftModifier)};
+        // From Done: Tab to the top left, Tab to the top right, Shift+Tab round to the bottom
+        // left; each list then picks with Down, Down, Up.
+        const struct
+        {
+            const char *label;
+            int id;
+            std::vector<std::pair<int, Qt::KeyboardModifiers>> reach;
+            bool editable;
+        } cases[] = {
+            {"A, top left",  IDC_COMBO_A, {tab}, false},
+            {                "A, top right",   IDC_COMBO_B,       {tab}, false     },
+            { "A, bottom left", IDC_COMBO_C,    std::vector(8,  backtab),      true},
+        };
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.label);
+            for (const auto &[key, modifiers] : c.reach)
+                user.Press(key, modifiers);
+            ASSERT_EQ(user.FocusedId(), c.id);
+            events.Take({});
+            QStringList announced, values;
+            for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
+                user.Press(key);
+                // A list without an edit field moves the reader to the item picked; one with
+                // an edit field shows the item there, where the reader hears it as text.
+                const auto seen = c.editable
+                    ? events.Take({QAccessible::TextInserted, QAccessible::TextUpdated})
+                    : events.Take({QAccessible::Focus});
+                for (const EventSeen &event : seen) {
+                    EXPECT_EQ(
+                        event.role, c.editable ? QAccessible::EditableText : QAccessible::ListItem);
+                    announced << (c.editable ? event.text : event.name);
+                }
+                values << QAccessible::queryAccessibleInterface(user.Control<QWidget>(c.id))
+                              ->text(QAccessible::Value);
+            }
+            const QStringList picked = {"0", "1", "0"};
+            EXPECT_EQ(announced, picked);
+            EXPECT_EQ(values, picked);
+        }
+    });
+}
+
+TEST(AccessibilityEvents, AFieldIsAnnouncedBeforeItsSelectionAndReadOnByDown)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        MakeTheTypicalMatrix(user);
+        user.Click(IDC_CALCULATE);
+        EventRecorder events;
+        // From Calculate into A, down, on to A squared, down, and back by Shift+Tab to A,
+        // whose caret Down left on the second row. A reader that hears of a field's caret or
+        // selection before the field itself takes that for the arrival and never says its name.
+        const struct
+        {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            const char *field;
+        } steps[] = {
+            {Qt::Key_Tab,     {},                "A"        },
+            {Qt::Key_Down,    {},                "A"        },
+            {Qt::Key_Tab,     {},                "A squared"},
+            {Qt::Key_Down,    {},                "A squared"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "A"        },
+        };
+        for (const auto &step : steps) {
+            const bool down = step.key == Qt::Key_Down;
+            SCOPED_TRACE(testing::Message() << step.field << (down ? ", Down" : ""));
+            events.Take({});
+            user.Press(step.key, step.modifiers);
+            std::vector<QAccessible::Event> seen;
+            for (const EventSeen &event : events.Take({QAccessible::Focus,
+                     QAccessible::TextCaretMoved, QAccessible::TextSelectionChanged})) {
+                EXPECT_EQ(event.role, QAccessible::EditableText);
+                if (event.name == step.field)
+                    seen.push_back(event.type);
+            }
+            ASSERT_FALSE(seen.empty());
+            if (down) {
+                // Down moves the caret to the second row, where the reader reads on.
+                EXPECT_NE(
+                    std::find(seen.begin(), seen.end(), QAccessible::TextCaretMoved), seen.end());
+                EXPECT_EQ(std::find(seen.begin(), seen.end(), QAccessible::Focus), seen.end());
+            } else {
+                EXPECT_EQ(seen.front(), QAccessible::Focus);
+            }
+        }
+    });
+}
+
+} // namespace

@@ -21,6 +21,9 @@ int RunAsApplicationWindow(DialogWindow &window)
     window.winId(); // the native window, which takes the hints, exists before it is shown
     OfferMinimising(window);
     window.show();
+    // The program's one window takes the keyboard as it opens, as Qt's modal windows do, even
+    // on a display where no window manager hands it over.
+    window.activateWindow();
     loop.exec(QEventLoop::DialogExec);
     return window.result();
 }

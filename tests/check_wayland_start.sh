@@ -4,19 +4,8 @@
 # window "Mirel": the program leaves it to Qt to find the desktop.
 set -eu
 program=$1
-work=$(mktemp -d)
-chmod 700 "$work"
-export XDG_RUNTIME_DIR=$work
-weston --no-config --backend=headless-backend.so --socket=wayland-0 --idle-time=0 --debug \
-    >"$work/weston.log" 2>&1 &
-weston=$!
-app=$weston
-trap 'kill $app $weston 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do
-    [ -S "$work/wayland-0" ] && break
-    sleep 0.1
-done
-[ -S "$work/wayland-0" ] || { echo "Weston did not start:"; cat "$work/weston.log"; exit 1; }
+. "$(dirname "$0")/../tools/wayland-display.sh"
+start_wayland_display wayland-0 --debug
 # Weston's protocol log shows what the program asks of the compositor.
 WAYLAND_DISPLAY=wayland-0 weston-debug proto >"$work/protocol" 2>&1 &
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM

@@ -6,10 +6,7 @@ program=$1
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
 
-"$program" &
-app=$!
-wait_for_window
-xdotool windowfocus --sync "$window"
+open_window "$program"
 xdotool key Escape
 status=0
 timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }

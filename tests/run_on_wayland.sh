@@ -7,9 +7,7 @@
 set -eu
 program=$1
 entry=$2
-work=$(mktemp -d)
-chmod 700 "$work"
-trap 'kill ${app:-} ${compositor:-} 2>/dev/null || true; rm -rf "$work"' EXIT
+. "$(dirname "$0")/../tools/wayland-display.sh"
 
 fail() {
     echo "$*"
@@ -18,17 +16,8 @@ fail() {
     exit 1
 }
 
-XDG_RUNTIME_DIR=$work
-export XDG_RUNTIME_DIR
 unset DISPLAY WAYLAND_SOCKET
-weston --backend=headless-backend.so --socket=mirel-test --no-config --idle-time=0 \
-    >"$work/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 100); do
-    [ -S "$work/mirel-test" ] && break
-    sleep 0.1
-done
-[ -S "$work/mirel-test" ] || { cat "$work/weston.log"; exit 1; }
+start_wayland_display mirel-test
 
 WAYLAND_DISPLAY=mirel-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
     >"$work/client.log" 2>&1 &

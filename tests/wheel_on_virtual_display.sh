@@ -7,10 +7,7 @@ program=$1
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
 
-"$program" &
-app=$!
-wait_for_window
-xdotool windowfocus --sync "$window"
+open_window "$program"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Points of the form, in dialog units (it is 320 by 257 of them), as the window's pixels.

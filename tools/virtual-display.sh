@@ -24,3 +24,12 @@ wait_for_window() {
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
     [ -n "$window" ] || { echo "no window named Mirel appeared"; return 1; }
 }
+
+# open_window PROGRAM: starts PROGRAM as $app, waits for its window and gives that window the
+# keyboard, as a user's click would.
+open_window() {
+    "$1" &
+    app=$!
+    wait_for_window
+    xdotool windowfocus --sync "$window"
+}

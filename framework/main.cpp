@@ -62,24 +62,23 @@ QString WhyNoWindowSystem()
     std::_Exit(1);
 }
 
-// Qt reports that no window system could start as a fatal message before any platform is
-// set, and aborts once the handler returns; any other fatal message keeps Qt's abort.
+// Qt reports that no window system could start as a fatal message, and aborts once the handler
+// returns: before any platform is set, or from a platform that loaded and then found no device,
+// as eglfs does without a DRM device. Its message may be its only reason.
 void HoldBackStartupMessages(
     QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtFatalMsg && QGuiApplication::platformName().isEmpty())
-        EndWithoutAWindowSystem();
     const QString text = qFormatLogMessage(type, context, message);
-    const std::lock_guard guard(startupMessages.lock);
-    if (type == QtDebugMsg || !startupMessages.holding) {
-        PrintMessage(text);
-        return;
+    {
+        const std::lock_guard guard(startupMessages.lock);
+        if (type == QtDebugMsg || !startupMessages.holding) {
+            PrintMessage(text);
+            return;
+        }
+        startupMessages.held.append(text);
     }
-    startupMessages.held.append(text);
-    if (type == QtFatalMsg) {
-        for (const QString &held : std::as_const(startupMessages.held))
-            PrintMessage(held);
-    }
+    if (type == QtFatalMsg)
+        EndWithoutAWindowSystem();
 }
 
 // The window system has started: what Qt said meanwhile goes out now, and anything later at
@@ -102,6 +101,10 @@ int main(int, char *argv[])
     // into one line and status 1.
     qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
+    // A platform may start without a screen, as linuxfb does without a framebuffer device; Qt
+    // would abort at the first window.
+    if (QGuiApplication::screens().isEmpty())
+        EndWithoutAWindowSystem();
     qInstallMessageHandler(nullptr);
     for (const QString &held : ReleaseStartupMessages())
         PrintMessage(held);

@@ -49,6 +49,20 @@ check "unknown platform" "the platform \"bogus\" named by QT_QPA_PLATFORM did no
     QT_QPA_PLATFORM=bogus
 check "X platform without a display" "the platform \"xcb\" named by QT_QPA_PLATFORM did not start" \
     QT_QPA_PLATFORM=xcb
+# Platforms that load and then find no device to show on: a machine that has the device could
+# start them for real, so they are tried only where it is missing.
+if ls /dev/fb[0-9]* /dev/graphics/fb[0-9]* >/dev/null 2>&1; then
+    echo "--- framebuffer platform: not tried, this machine has a framebuffer device"
+else
+    check "framebuffer platform without a device" \
+        "the platform \"linuxfb\" named by QT_QPA_PLATFORM did not start" QT_QPA_PLATFORM=linuxfb
+fi
+if ls /dev/dri/card[0-9]* >/dev/null 2>&1; then
+    echo "--- EGL platform: not tried, this machine has a DRM device"
+else
+    check "EGL platform without a DRM device" \
+        "the platform \"eglfs\" named by QT_QPA_PLATFORM did not start" QT_QPA_PLATFORM=eglfs
+fi
 check "dead Wayland socket" "the Wayland display \"wayland-9\" cannot be reached" \
     WAYLAND_DISPLAY=wayland-9
 check "dead Wayland socket and X display" \

@@ -1,6 +1,7 @@
 #include "framework/textfield.h"
 
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -18,6 +19,17 @@ void TextField::focusInEvent(QFocusEvent *event)
         if (hasFocus())
             SelectAllFromTheTop();
     });
+}
+
+void TextField::mousePressEvent(QMouseEvent *event)
+{
+    // Qt takes a press on selected text for the start of a drag, which its scrolling timer can
+    // begin after the button is up, holding the program in a drag that Esc no longer ends. The
+    // caret goes where the press fell first, so no selection lies under it and a drag selects
+    // anew; Shift+press still extends the selection.
+    if (event->button() == Qt::LeftButton && event->modifiers() != Qt::ShiftModifier)
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+    QPlainTextEdit::mousePressEvent(event);
 }
 
 void TextField::SelectAllFromTheTop()

@@ -1,4 +1,5 @@
-// A multi-line field of a dialog that selects its whole text when the keyboard brings the focus.
+// A multi-line field of a dialog that selects its whole text when the keyboard brings the focus
+// and selects, never drags, under the mouse.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -10,6 +11,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     void SelectAllFromTheTop();

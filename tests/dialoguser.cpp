@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDrag>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,7 +38,10 @@ DialogUser::DialogUser(QDialog *window)
 {
     // A repeating timer, since a box may open late, inside a handler's own nested loop.
     m_watch.setInterval(5);
-    QObject::connect(&m_watch, &QTimer::timeout, [this] { AnswerMessageBox(); });
+    QObject::connect(&m_watch, &QTimer::timeout, [this] {
+        AnswerMessageBox();
+        EndDrag();
+    });
     m_watch.start();
 }
 
@@ -54,6 +58,16 @@ void DialogUser::AnswerMessageBox()
         QTest::mouseClick(ok, Qt::LeftButton);
     else
         box->reject();
+}
+
+void DialogUser::EndDrag()
+{
+    // Qt runs a drag in a loop of its own, which ends at the button's release or at Esc; the
+    // drag object lives among the widgets of the window it started from.
+    if (!m_window->findChild<QDrag *>())
+        return;
+    m_dragStarted = true;
+    QTest::keyClick(m_window, Qt::Key_Escape);
 }
 
 void DialogUser::Pick(int listId, const QString &item)
@@ -130,6 +144,20 @@ void DialogUser::Wheel(QWidget *over, QPoint at, int angleDelta)
     // go to notify, since sendEvent would clear the mark.
     QSpontaneKeyEvent::setSpontaneous(&wheel);
     qApp->notify(under, &wheel);
+    Settle();
+}
+
+void DialogUser::Drag(QWidget *over, QPoint from, QPoint to)
+{
+    constexpr int kSteps = 8;
+    QTest::mousePress(over, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= kSteps; ++step) {
+        QTest::mouseMove(over, from + (to - from) * step / kSteps);
+        // Where the platform has no drag loop, Qt gives up at once and deletes the drag object
+        // later: it is still there after the move that began it.
+        m_dragStarted = m_dragStarted || m_window->findChild<QDrag *>();
+    }
+    QTest::mouseRelease(over, Qt::LeftButton, {}, to);
     Settle();
 }
 

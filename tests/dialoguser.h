@@ -55,6 +55,9 @@ public:
     // degree: a notch is 120, positive turns it away from the user. Qt hands the wheel to the
     // widget under the pointer, from where it travels up to the window until one takes it.
     void Wheel(QWidget *over, QPoint at, int angleDelta);
+    // Presses the left button at from, moves the mouse in steps to to, which may lie outside
+    // the widget, and releases it there, as a hand drags.
+    void Drag(QWidget *over, QPoint from, QPoint to);
     // Where a list's arrow is, in its own coordinates.
     QPoint ArrowOf(int listId) const;
     QString FieldText(int fieldId) const;
@@ -63,15 +66,20 @@ public:
 
     // Every message box met so far, in order; each was dismissed with its OK button.
     const std::vector<MessageSeen> &Messages() const { return m_messages; }
+    // Whether a drag and drop began; each one met was ended with Esc, as it would hold the
+    // user's mouse.
+    bool DragStarted() const { return m_dragStarted; }
 
 private:
     explicit DialogUser(QDialog *window);
     void AnswerMessageBox();
+    void EndDrag();
     void Settle();
 
     QDialog *m_window;
     QTimer m_watch;
     std::vector<MessageSeen> m_messages;
+    bool m_dragStarted = false;
 };
 
 template <class T>

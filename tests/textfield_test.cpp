@@ -105,6 +105,61 @@ TEST(TextFields, AClickPlacesTheCaretWhereItFallsAndSelectsNothing)
     }
 }
 
+// The ways a user comes to have text selected in the field A, with the focus on Calculate.
+struct SelectionCase
+{
+    const char *name;
+    void (*select)(DialogUser &user, QPlainTextEdit *field);
+};
+
+const SelectionCase kSelectionCases[] = {
+    {"TabSelectsItAll",        [](DialogUser &user, QPlainTextEdit *) { user.Press(Qt::Key_Tab); }},
+    {"ADragSelectsTheTopLine",
+     [](DialogUser &user,                           QPlainTextEdit *field) {
+            const int end = field->document()->firstBlock().length() - 1;
+            user.Drag(field->viewport(), PointAt(field, 0), PointAt(field, end));
+        }                                                                },
+};
+
+void PrintTo(const SelectionCase &selection, std::ostream *os)
+{
+    *os << selection.name;
+}
+
+class PressOnSelectedText : public testing::TestWithParam<SelectionCase>
+{
+};
+
+// A press on selected text and a drag out of the field to the left: Qt would start dragging the
+// text, and its scrolling timer could restart the drag once the button was up, holding the
+// program where Esc no longer ends it. The drag selects anew from where the press fell.
+TEST_P(PressOnSelectedText, ADragSelectsAnewAndEscStillEndsTheDialog)
+{
+    CMatrixDlg dlg;
+    bool escEnded = false;
+    const int result = DialogUser::Run(dlg, [&](DialogUser &user) {
+        MakeTheTypicalMatrix(user);
+        user.Click(IDC_CALCULATE);
+        QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER1);
+        GetParam().select(user, field);
+        ASSERT_TRUE(field->textCursor().hasSelection());
+        const int pressAt = 2;
+        const QString topLine = field->document()->firstBlock().text();
+        ASSERT_GT(topLine.size(), pressAt);
+        const QPoint press = PointAt(field, pressAt);
+        user.Drag(field->viewport(), press, {-20, press.y()});
+        EXPECT_FALSE(user.DragStarted());
+        EXPECT_EQ(Selected(field), topLine.left(pressAt));
+        user.Press(Qt::Key_Escape);
+        escEnded = !user.Window()->isVisible();
+    });
+    EXPECT_TRUE(escEnded);
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFields, PressOnSelectedText, testing::ValuesIn(kSelectionCases),
+    [](const testing::TestParamInfo<SelectionCase> &info) { return info.param.name; });
+
 TEST(TextFields, ANewTextPutsTheCaretAtItsStart)
 {
     CMatrixDlg dlg;

@@ -1,12 +1,11 @@
 #include "framework/dialogwindow.h"
 
 #include "framework/accessible.h"
-#include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
 #include "framework/listbehaviour.h"
 #include "framework/textfield.h"
-#include "framework/winapp.h"
+#include "framework/wnd.h"
 
 #include <QComboBox>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "res/matrixdialogform.h"
 
-#include "framework/dialog.h"
+#include "framework/cmdtarget.h"
 #include "res/resource.h"
 
 namespace {

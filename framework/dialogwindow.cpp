@@ -83,7 +83,8 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     InstallAccessibleControls();
     setWindowTitle(QString::fromUtf8(form.caption));
     QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
-    font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing
+    if (form.fixedPitch)
+        font.setStyleHint(QFont::TypeWriter);
     setFont(font);
 
     const DialogUnits units(font);

@@ -49,6 +49,8 @@ package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB
 
+# The program and the plain suite share build/: the suite is off until make test turns it on,
+# and then stays on, so neither command reconfigures what the other built.
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)
 	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(HARDENED)

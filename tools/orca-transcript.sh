@@ -6,13 +6,15 @@
 # uses where they are missing.
 #   tools/orca-transcript.sh [PROGRAM]    (PROGRAM defaults to build/app/mirel)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/app/mirel}")
+# A path given is taken from where the script was started.
+script=$(realpath "$0")
+program=$(realpath "${1:-$(dirname "$script")/../build/app/mirel}")
+cd "$(dirname "$script")/.."
 
 # Everything below runs on a session bus of its own, which ends with the script.
 if [ -z "${MIREL_ORCA_SESSION:-}" ]; then
     tools/install-packages.sh orca at-spi2-core dbus xvfb xauth xdotool
-    MIREL_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$program"
+    MIREL_ORCA_SESSION=1 exec dbus-run-session -- "$script" "$program"
 fi
 
 # Orca refuses to start beside another Orca of this user, and --replace would end the user's

@@ -98,14 +98,14 @@ int main(int, char *argv[])
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
     // Qt itself decides whether a window system can start; the handler only turns its failure
-    // into one line and status 1.
-    qInstallMessageHandler(HoldBackStartupMessages);
+    // into one line and status 1. Afterwards the handler it replaced takes over again.
+    const QtMessageHandler replaced = qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
     // A platform may start without a screen, as linuxfb does without a framebuffer device; Qt
     // would abort at the first window.
     if (QGuiApplication::screens().isEmpty())
         EndWithoutAWindowSystem();
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(replaced);
     for (const QString &held : ReleaseStartupMessages())
         PrintMessage(held);
 

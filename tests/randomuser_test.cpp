@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
+#include <QPointF>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +29,17 @@ enum class Act {
     Click,
     Tab,
     Backtab,
+    Drag,
 };
 
 struct Action
 {
     Act act;
-    int target; // the list or button
+    int target; // the list, button or field
     QString text; // the item picked or the text typed
+    // A drag's ends as fractions of the field's width and height; it may end outside the
+    // field, and a drag that does not move is a click.
+    QPointF from, to;
 };
 
 const int kLists[] = {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D};
@@ -57,6 +63,13 @@ QString Describe(const Action &action)
         return QStringLiteral("Tab");
     case Act::Backtab:
         return QStringLiteral("Shift+Tab");
+    case Act::Drag:
+        return QStringLiteral("drag in field %1 from (%2, %3) to (%4, %5)")
+            .arg(action.target)
+            .arg(action.from.x())
+            .arg(action.from.y())
+            .arg(action.to.x())
+            .arg(action.to.y());
     }
     return {};
 }
@@ -66,9 +79,13 @@ std::vector<Action> RandomActions(unsigned seed, int count)
     std::mt19937 random(seed);
     const auto below
         = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
+    // Fractions in tenths, from a tenth outside one edge to a tenth beyond the other, and
+    // inside the field where a drag starts.
+    const auto outside = [&below] { return (int(below(17)) - 3) / 10.0; };
+    const auto inside = [&below] { return int(below(10)) / 10.0; };
     std::vector<Action> actions;
     for (int i = 0; i < count; ++i) {
-        const size_t roll = below(100);
+        const size_t roll = below(110);
         if (roll < 40) {
             const int list = kLists[below(4)];
             const bool top = list == IDC_COMBO_A || list == IDC_COMBO_B;
@@ -81,8 +98,13 @@ std::vector<Action> RandomActions(unsigned seed, int count)
             actions.push_back({Act::Type, below(2) ? IDC_COMBO_C : IDC_COMBO_D, typed});
         } else if (roll < 85) {
             actions.push_back({Act::Click, kButtons[below(5)], {}});
-        } else {
+        } else if (roll < 100) {
             actions.push_back({roll < 95 ? Act::Tab : Act::Backtab, 0, {}});
+        } else {
+            const QPointF from(inside(), inside());
+            const QPointF to = roll < 103 ? from : QPointF(outside(), outside());
+            actions.push_back(
+                {Act::Drag, kOutputFields[below(std::size(kOutputFields))], {}, from, to});
         }
     }
     return actions;
@@ -218,6 +240,17 @@ Outcome Play(const std::vector<Action> &actions)
             case Act::Backtab:
                 user.Press(Qt::Key_Backtab, Qt::ShiftModifier);
                 break;
+            case Act::Drag: {
+                QWidget *viewport = user.Control<QPlainTextEdit>(action.target)->viewport();
+                const auto at = [viewport](QPointF fraction) {
+                    return QPoint(int(fraction.x() * viewport->width()),
+                        int(fraction.y() * viewport->height()));
+                };
+                user.Drag(viewport, at(action.from), at(action.to));
+                if (user.DragStarted())
+                    outcome.failure = QStringLiteral("a drag and drop began");
+                break;
+            }
             }
             if (outcome.failure.isEmpty() && QApplication::activeModalWidget())
                 outcome.failure = QStringLiteral("a window other than the dialog is left open");

@@ -79,14 +79,7 @@ gone() {
     ! shown_window "$@" >/dev/null
 }
 
-case $wm in
-xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager" ;;
-esac
-wm_process=$!
-started=$wm_process
-eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager "$wm" || fail "no window manager"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
@@ -174,6 +167,5 @@ xdotool windowactivate --sync "$window" key Escape
 ends_within 30 $app || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
-kill $wm_process 2>/dev/null || true
 echo "$wm: all checks passed; the program ended with status $status"
 [ "$status" -eq 0 ]

@@ -12,10 +12,6 @@ open() {
     open_window "$program"
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
-# Points of the form, in dialog units (it is 320 by 257 of them), as the window's pixels.
-point_at() {
-    xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
-}
 notch_down_over_top_left() { point_at 29 25 && xdotool click 5; }
 notch_down_over_top_right() { point_at 72 25 && xdotool click 5; }
 make_determinant_1() { point_at 51 62 && xdotool click 1; }

@@ -65,3 +65,26 @@ open_window() {
     wait_for_window
     xdotool windowfocus --sync "$window"
 }
+
+# start_window_manager xfwm4|openbox: starts that window manager on the display and waits until
+# it answers; fails, saying so, when it does not within ten seconds.
+start_window_manager() {
+    case $1 in
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager $1"; return 1 ;;
+    esac
+    started="$started $!"
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the window manager $1 did not start"
+    return 1
+}
+
+# point_at X Y: moves the pointer to a point of the program's form, given in dialog units (the
+# form is 320 by 257 of them), once $WIDTH and $HEIGHT hold the size of its $window.
+point_at() {
+    xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
+}

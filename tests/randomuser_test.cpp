@@ -79,8 +79,8 @@ std::vector<Action> RandomActions(unsigned seed, int count)
     std::mt19937 random(seed);
     const auto below
         = [&random](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); };
-    // Fractions in tenths, from a tenth outside one edge to a tenth beyond the other, and
-    // inside the field where a drag starts.
+    // Fractions in tenths: a drag starts inside the field and may end up to three tenths of
+    // its size beyond any edge.
     const auto outside = [&below] { return (int(below(17)) - 3) / 10.0; };
     const auto inside = [&below] { return int(below(10)) / 10.0; };
     std::vector<Action> actions;

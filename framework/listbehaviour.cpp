@@ -1,5 +1,6 @@
 #include "framework/listbehaviour.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -51,6 +52,60 @@ private:
     int m_turned = 0; // toward the next notch; positive away from the user
 };
 
+// Qt's open list acts on Return, Enter, Esc, F4 and Alt+Down as soon as the key is offered as
+// a shortcut, before it is pressed. Where the compositor sends the keys to the dialog's window
+// rather than to the open list's own one, as Wayland compositors do, the press then finds the
+// list closed and goes to the dialog: Return would end it with Done, Esc would end the
+// program, F4 would open the list again. So the open list claims these keys when they are
+// offered and acts on them when they are pressed, which then ends there, wherever it was sent.
+// Alt+Up closes the list as Alt+Down does.
+class OpenListKeys : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *view, QEvent *event) override
+    {
+        if (m_acting
+            || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+            return false;
+        auto *key = static_cast<QKeyEvent *>(event);
+        const int closing = ClosingKey(*key);
+        if (!closing)
+            return false;
+        if (event->type() == QEvent::ShortcutOverride) {
+            key->accept();
+            return true;
+        }
+        QKeyEvent offered(QEvent::ShortcutOverride, closing, key->modifiers());
+        m_acting = true;
+        QCoreApplication::sendEvent(view, &offered);
+        m_acting = false;
+        // Newer Qt leaves Esc to the press itself, which goes on to close the list.
+        return !static_cast<QWidget *>(view)->isVisible();
+    }
+
+private:
+    // The key as Qt's list knows it, or 0 for any other.
+    static int ClosingKey(const QKeyEvent &key)
+    {
+        const bool alt = key.modifiers() & Qt::AltModifier;
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F4:
+            return key.key();
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            return alt ? Qt::Key_Down : 0;
+        default:
+            return key.matches(QKeySequence::Cancel) ? key.key() : 0;
+        }
+    }
+
+    bool m_acting = false; // while the list acts on a key it was offered
+};
+
 // Fusion lays the items of a list without an edit field over the list as a menu, its current
 // item over the control; the lists here drop down below themselves, as the ones with an edit
 // field already do.
@@ -89,4 +144,7 @@ void SetUpListMouse(QComboBox *list)
 {
     list->setStyle(DropDownBelow());
     list->installEventFilter(new WheelAsArrowKeys(list));
+    // Qt's list watches its view from the moment the view is made; a filter installed after
+    // its own sees the keys first.
+    list->view()->installEventFilter(new OpenListKeys(list));
 }

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -355,5 +358,93 @@ TEST(ListPopup, KeysPickInTheOpenList)
         }
     }
 }
+
+struct ClosingKeyCase
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    const char *shown; // after the highlight moved from "1" to the next item; null where Qt's
+                       // own rule for the key differs between its releases
+};
+
+// Each key closes only the open list, and never reaches the dialog: there Return would mean
+// Done and Esc the end.
+const ClosingKeyCase kClosingKeys[] = {
+    {"Return",  Qt::Key_Return, Qt::NoModifier,     "-1"   },
+    {"Enter",   Qt::Key_Enter,  Qt::KeypadModifier, "-1"   },
+    {"Esc",     Qt::Key_Escape, Qt::NoModifier,     "1"    },
+    {"F4",      Qt::Key_F4,     Qt::NoModifier,     nullptr},
+    {"AltDown", Qt::Key_Down,   Qt::AltModifier,    nullptr},
+    {"AltUp",   Qt::Key_Up,     Qt::AltModifier,    nullptr},
+};
+
+void PrintTo(const ClosingKeyCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+// Where a window system delivers a key while a list is open: X11 to the open list's own
+// window, which holds the keyboard; Wayland compositors to the dialog's window, which keeps it.
+enum class Delivery {
+    ToTheOpenList,
+    ToTheDialog,
+};
+
+// What the user sees once the list was opened with F4 from "1", Down pressed and the key
+// delivered so.
+QStringList AfterClosingKey(int listId, const ClosingKeyCase &c, Delivery delivery)
+{
+    QStringList seen;
+    CMatrixDlg dlg;
+    const int result = DialogUser::Run(dlg, [&](DialogUser &user) {
+        user.Pick(listId, "1");
+        QComboBox *list = user.Control<QComboBox>(listId);
+        OpenWithF4(user, listId);
+        QWidget *popup = list->view()->window();
+        ASSERT_TRUE(popup->isVisible());
+        user.Press(Qt::Key_Down);
+        user.PressOn(delivery == Delivery::ToTheDialog ? user.Window() : popup, c.key, c.modifiers);
+        seen << (popup->isVisible() ? "the list is open" : "the list is closed")
+             << (user.Window()->isVisible() ? "the dialog is open" : "the dialog has ended")
+             << QStringLiteral("the focus is on %1").arg(user.FocusedId())
+             << QStringLiteral("the list shows \"%1\"").arg(list->currentText());
+    });
+    seen << QStringLiteral("the dialog ended with %1").arg(result);
+    return seen;
+}
+
+class ClosingKeys : public testing::TestWithParam<std::tuple<ClosingKeyCase, int>>
+{
+};
+
+TEST_P(ClosingKeys, CloseOnlyTheOpenListWhereverTheyAreDelivered)
+{
+    const auto &[c, listId] = GetParam();
+    const QStringList toTheList = AfterClosingKey(listId, c, Delivery::ToTheOpenList);
+    const QStringList toTheDialog = AfterClosingKey(listId, c, Delivery::ToTheDialog);
+    EXPECT_EQ(toTheDialog, toTheList);
+    QStringList expected = {"the list is closed", "the dialog is open",
+        QStringLiteral("the focus is on %1").arg(listId)};
+    if (c.shown)
+        expected << QStringLiteral("the list shows \"%1\"").arg(c.shown);
+    // Esc with the list closed then ends the dialog.
+    for (const QStringList &seen : {toTheList, toTheDialog}) {
+        EXPECT_EQ(seen.mid(0, expected.size()), expected);
+        EXPECT_EQ(seen.last(), QStringLiteral("the dialog ended with %1").arg(IDCANCEL));
+    }
+}
+
+std::string ClosingKeyName(const testing::TestParamInfo<ClosingKeys::ParamType> &info)
+{
+    const ClosingKeyCase &c = std::get<0>(info.param);
+    return std::string(c.name)
+        + (std::get<1>(info.param) == IDC_COMBO_A ? "InTopLeft" : "InBottomRight");
+}
+
+// A list without an edit field and one with.
+INSTANTIATE_TEST_SUITE_P(OpenList, ClosingKeys,
+    testing::Combine(testing::ValuesIn(kClosingKeys), testing::Values(IDC_COMBO_A, IDC_COMBO_D)),
+    &ClosingKeyName);
 
 } // namespace

@@ -3,7 +3,8 @@
 # a user at a Wayland desktop would: the window floats at its fixed size with the desktop
 # entry's app id; the worked example gives A to the fifth; Return in an open list picks its
 # item and Esc there keeps the item, and neither ends the program; Esc with no list open ends
-# it with status 0. What the dialog shows is read back from the clipboard after Ctrl+C.
+# it with status 0. What the dialog shows is read back from the clipboard after Ctrl+C
+# (use_the_dialog_by_keys.sh, which the X11 window manager test shares).
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
 program=$1
@@ -107,43 +108,12 @@ keys() {
 }
 
 # What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard.
-copied=''
 copy() {
     wl-copy --clear
     keys ctrl+a ctrl+c
-    copied=$(wl-paste --no-newline 2>/dev/null | tr -d '\r') && [ -n "$copied" ]
+    wl-paste --no-newline 2>/dev/null | tr -d '\r'
 }
-shows() {
-    if ! eventually copy; then
-        kill -0 "$app" 2>/dev/null || fail "the program had ended when the $1 was to be read"
-        fail "nothing was copied from the $1"
-    fi
-    [ "$copied" = "$2" ] || fail "the $1 shows \"$copied\", not \"$2\""
-    echo "the $1 shows \"$copied\""
-}
-
-# The worked example with the lists kept closed: from Done, the bottom-left list is six back,
-# the top-left list seven on; the arrows pick 1 (after the empty item), 2 and 1; Make Determinant 1 completes the
-# bottom right, and Calculate fills the powers, of which A to the fifth is five on.
-keys shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Down Down
-keys Tab Tab Tab Tab Tab Tab Tab Down Down Down Down Tab Down Down Tab Tab space Tab space
-keys Tab Tab Tab Tab Tab
-shows "fifth power" "$(printf -- '-1  0\n 0  -1')"
-
-# The bottom-left list, six on and showing 1, opened: Down and Return pick -1; Down and Esc
-# keep it.
-keys Tab Tab Tab Tab Tab Tab
-keys alt+Down Down Return
-shows "bottom-left list, after Return in it," "-1"
-keys alt+Down Down Escape
-shows "bottom-left list, after Esc in it," "-1"
-
-# The top-left list, seven on, opens on Space: Return on the item after 2 picks -2, and
-# Make Determinant 1 shows A with it.
-keys Tab Tab Tab Tab Tab Tab Tab
-keys space Down Return
-keys Tab Tab Tab space Tab Tab
-shows "first power" "$(printf -- '-2  1\n-1  0')"
+. "$(dirname "$0")/use_the_dialog_by_keys.sh"
 
 # A picture of the desktop for whoever reads the log, left in the folder the test ran in.
 grim sway-screenshot.png || fail "grim took no picture"

@@ -1,0 +1,62 @@
+#!/bin/bash
+# Uses the real program with real keys under a real X11 window manager on a virtual display:
+# the worked example, Return and Esc in open lists, each read back from the clipboard after
+# Ctrl+C, and then Esc, which ends the program with status 0.
+# Usage: run_by_keys_under_window_manager.sh PROGRAM xfwm4|openbox
+set -euo pipefail
+program=$1
+wm=$2
+. "$(dirname "$0")/../tools/virtual-display.sh"
+start_virtual_display
+app='' wm_process=''
+trap 'kill $app $wm_process $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "$wm: $*"
+    exit 1
+}
+
+# Waits up to ten seconds for a check to hold.
+eventually() {
+    local _
+    for _ in $(seq 100); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+keys() {
+    xdotool key "$@"
+}
+
+# What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard.
+copy() {
+    xclip -selection clipboard -i </dev/null
+    keys ctrl+a ctrl+c
+    xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
+}
+
+case $wm in
+xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+*) fail "unknown window manager" ;;
+esac
+wm_process=$!
+eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+"$program" &
+app=$!
+wait_for_window || fail "the program showed no window"
+xdotool windowactivate --sync "$window"
+
+. "$(dirname "$0")/use_the_dialog_by_keys.sh"
+
+keys Escape
+timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end on Esc"
+status=0
+wait "$app" || status=$?
+app=''
+[ "$status" -eq 0 ] || fail "the program ended on Esc with status $status, not 0"
+echo "$wm: all checks passed; Esc ended the program with status 0"

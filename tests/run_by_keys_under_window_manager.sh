@@ -4,6 +4,7 @@
 # Ctrl+C, and then Esc, which ends the program with status 0.
 # Usage: run_by_keys_under_window_manager.sh PROGRAM xfwm4|openbox
 set -euo pipefail
+. "$(dirname "$0")/use_the_dialog_by_keys.sh"
 program=$1
 wm=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
@@ -15,16 +16,6 @@ trap 'exit 1' INT TERM
 fail() {
     echo "$wm: $*"
     exit 1
-}
-
-# Waits up to ten seconds for a check to hold.
-eventually() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 keys() {
@@ -51,12 +42,7 @@ app=$!
 wait_for_window || fail "the program showed no window"
 xdotool windowactivate --sync "$window"
 
-. "$(dirname "$0")/use_the_dialog_by_keys.sh"
+use_the_dialog_by_keys
 
-keys Escape
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end on Esc"
-status=0
-wait "$app" || status=$?
-app=''
-[ "$status" -eq 0 ] || fail "the program ended on Esc with status $status, not 0"
+ends_on_esc
 echo "$wm: all checks passed; Esc ended the program with status 0"

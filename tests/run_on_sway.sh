@@ -7,6 +7,7 @@
 # (use_the_dialog_by_keys.sh, which the X11 window manager test shares).
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
+. "$(dirname "$0")/use_the_dialog_by_keys.sh"
 program=$1
 app_id=$(basename "$2" .desktop)
 
@@ -29,16 +30,6 @@ fail() {
     echo "--- the program said, last lines:"
     tail -n 10 "$work/client.log" || true
     exit 1
-}
-
-# Waits up to ten seconds for a check to hold.
-eventually() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 # sway refuses to run as root, so there it runs as nobody, in a runtime folder of nobody's.
@@ -113,16 +104,11 @@ copy() {
     keys ctrl+a ctrl+c
     wl-paste --no-newline 2>/dev/null | tr -d '\r'
 }
-. "$(dirname "$0")/use_the_dialog_by_keys.sh"
+use_the_dialog_by_keys
 
 # A picture of the desktop for whoever reads the log, left in the folder the test ran in.
 grim sway-screenshot.png || fail "grim took no picture"
 echo "screenshot: $PWD/sway-screenshot.png"
 
-keys Escape
-timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end on Esc"
-status=0
-wait "$app" || status=$?
-app=''
-[ "$status" -eq 0 ] || fail "the program ended on Esc with status $status, not 0"
+ends_on_esc
 echo "sway: all checks passed; Esc ended the program with status 0"

@@ -31,11 +31,13 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *list = static_cast<QComboBox *>(watched);
         // Part of a notch turned before the focus left does not count toward a later turn.
         if (event->type() == QEvent::FocusOut)
             m_turned = 0;
-        if (event->type() != QEvent::Wheel || !list->hasFocus())
+        if (event->type() != QEvent::Wheel)
+            return false;
+        auto *list = static_cast<QComboBox *>(watched);
+        if (!list->hasFocus())
             return false;
         m_turned += static_cast<QWheelEvent *>(event)->angleDelta().y();
         for (; m_turned >= kWheelNotch; m_turned -= kWheelNotch)

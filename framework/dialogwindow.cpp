@@ -1,11 +1,10 @@
 #include "framework/dialogwindow.h"
 
 #include "framework/accessible.h"
-#include "framework/dialog.h"
 #include "framework/dialogtemplate.h"
 #include "framework/listbehaviour.h"
 #include "framework/textfield.h"
-#include "framework/winapp.h"
+#include "framework/wnd.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -52,7 +51,8 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     InstallAccessibleControls();
     setWindowTitle(QString::fromUtf8(form.caption));
     QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
-    font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing
+    if (form.fixedPitch)
+        font.setStyleHint(QFont::TypeWriter);
     setFont(font);
 
     const DialogUnits units(font);

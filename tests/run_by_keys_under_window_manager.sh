@@ -9,9 +9,6 @@ program=$1
 wm=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
-app='' wm_process=''
-trap 'kill $app $wm_process $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM
 
 fail() {
     echo "$wm: $*"
@@ -29,16 +26,11 @@ copy() {
     xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
 }
 
-case $wm in
-xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager" ;;
-esac
-wm_process=$!
-eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager "$wm" || fail "it did not start"
 
 "$program" &
 app=$!
+started="$started $app"
 wait_for_window || fail "the program showed no window"
 xdotool windowactivate --sync "$window"
 

@@ -1,10 +1,10 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program under a real X11 window manager on a virtual display and checks the
 # main window as that window manager sees it: an application window with its own taskbar
 # entry, not resizable, minimised and restored through the desktop, with its message box and
 # help window kept above it, and the WM_CLASS that its desktop entry names.
 # Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
-set -eu
+set -euo pipefail
 program=$1
 entry=$2
 wm=$3
@@ -13,8 +13,6 @@ start_virtual_display
 
 fail() {
     echo "$wm: $*"
-    # The program and the window manager end before the display does, without its complaints.
-    kill ${app:-} ${wm_process:-} 2>/dev/null || true
     exit 1
 }
 
@@ -81,17 +79,12 @@ gone() {
     ! shown_window "$@" >/dev/null
 }
 
-case $wm in
-xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager" ;;
-esac
-wm_process=$!
-eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+start_window_manager "$wm" || fail "it did not start"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
 app=$!
+started="$started $app"
 wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
@@ -172,7 +165,7 @@ eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
 xdotool windowactivate --sync "$window" key Escape
-timeout 30 tail --pid=$app -f /dev/null || fail "the program did not end after Esc"
+ends_within 30 $app || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
 kill $wm_process 2>/dev/null || true

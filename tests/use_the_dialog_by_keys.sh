@@ -54,9 +54,12 @@ use_the_dialog_by_keys() {
     shows "first power" "$(printf -- '-2  1\n-1  0')"
 }
 
+ended() {
+    ! kill -0 "$app" 2>/dev/null
+}
 ends_on_esc() {
     keys Escape
-    timeout 10 tail --pid="$app" -f /dev/null || fail "the program did not end on Esc"
+    eventually ended || fail "the program did not end on Esc"
     local status=0
     wait "$app" || status=$?
     app=''

@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
                  desktop-file-utils appstream lintian devscripts man-db xfwm4 openbox wmctrl \
@@ -9,7 +9,7 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool 
                  at-spi2-core
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
-BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev
+BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
 CLANG := $(shell command -v clang++)
 
 # CI turns warnings into errors; a user's newer compiler should not stop `make run`.

@@ -41,11 +41,14 @@ private:
 
 } // namespace
 
-// An application window of its own; DoModal makes it a dialog where it has a parent.
+// An application window of its own; DoModal makes it a dialog where it has a parent. Window
+// managers offer to minimise it, but neither to resize nor to maximise it, since its size is
+// fixed.
 DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     : QDialog(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_owner(owner)
 {
     InstallAccessibleControls();

@@ -107,19 +107,18 @@ echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "cannot be minimised: 
 ! echo "$actions" | grep -q "_NET_WM_ACTION_MAXIMIZE\|_NET_WM_ACTION_RESIZE" \
     || fail "can be maximised or resized: $actions"
 
-# The Motif hints that the window managers read offer minimising, but neither resizing nor
-# maximising, and ask for no minimise or maximise button (both window managers draw their
-# buttons after the functions offered, so a minimise button shows all the same). Bits: flags
-# 1 functions, 2 decorations; functions 1 all but, 2 resize, 8 minimise, 16 maximise;
-# decorations 1 all but, 32 minimise, 64 maximise.
+# The Motif hints that the window managers read offer minimising but not maximising, and ask
+# for no maximise button; resizing is off by the fixed size above, whatever they say of it.
+# Bits: flags 1 functions, 2 decorations; functions 1 all but, 8 minimise, 16 maximise;
+# decorations 1 all but, 64 maximise.
 motif=$(property "$main" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')
 flags=$(echo "$motif" | cut -d, -f1)
 functions=$(echo "$motif" | cut -d, -f2)
 decorations=$(echo "$motif" | cut -d, -f3)
 [ $((flags & 3)) -eq 3 ] || fail "Motif hints without functions and decorations: $motif"
-[ $((functions & 8)) -ne 0 ] && [ $((functions & (1 | 2 | 16))) -eq 0 ] \
-    || fail "Motif functions $functions: minimise expected, neither resize nor maximise"
-[ $((decorations & (1 | 32 | 64))) -eq 0 ] || fail "Motif decorations $decorations show a button"
+[ $((functions & 8)) -ne 0 ] && [ $((functions & (1 | 16))) -eq 0 ] \
+    || fail "Motif functions $functions: minimise expected, not maximise"
+[ $((decorations & (1 | 64))) -eq 0 ] || fail "Motif decorations $decorations show maximise"
 
 # The desktop entry names the window's class, which a desktop matches it by.
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")

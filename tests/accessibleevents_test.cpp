@@ -80,6 +80,51 @@ private:
     std::vector<EventSeen> m_events;
 };
 
+// The item of a list as this Qt's screen readers read it: from the list's value text where Qt
+// exports one; else from the edit field of a list that has one; else from the list's selection
+// where Qt exports one, and from its text before that.
+QString ItemAsRead(QAccessibleInterface *list)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAttributesInterface *attributes = list->attributesInterface();
+    if (!attributes)
+        return QStringLiteral("<no attributes>");
+    const QHash<QString, QString> custom
+        = attributes->attributeValue(QAccessible::Attribute::Custom)
+              .value<QHash<QString, QString>>();
+    if (!custom.contains(QStringLiteral("valuetext")))
+        return QStringLiteral("<no value text>");
+    const QString valueText = custom.value(QStringLiteral("valuetext"));
+#endif
+    QString read;
+    if (list->state().editable) {
+        QAccessibleTextInterface *edit = list->child(0)->textInterface();
+        read = edit->text(0, edit->characterCount());
+    } else {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QAccessibleSelectionInterface *selection = list->selectionInterface();
+        if (!selection)
+            return QStringLiteral("<no selection>");
+        QStringList selected;
+        for (QAccessibleInterface *item : selection->selectedItems()) {
+            EXPECT_EQ(item->parent(), list);
+            selected << item->text(QAccessible::Name);
+        }
+        EXPECT_EQ(selection->selectedItemCount(), selected.size());
+        read = selected.join(QLatin1Char('|'));
+#else
+        QAccessibleTextInterface *text = list->textInterface();
+        read = text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+#endif
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(read, valueText);
+    return valueText;
+#else
+    return read;
+#endif
+}
+
 // Qt turns its accessibility on once it has found the screen reader's bus.
 bool ScreenReaderBusFound()
 {
@@ -114,7 +159,7 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
                 user.Press(key, modifiers);
             ASSERT_EQ(user.FocusedId(), c.id);
             events.Take({});
-            QStringList announced, values;
+            QStringList announced, values, read;
             for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
                 user.Press(key);
                 // A list without an edit field moves the reader to the item picked; one with
@@ -127,12 +172,17 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
                         event.role, c.editable ? QAccessible::EditableText : QAccessible::ListItem);
                     announced << (c.editable ? event.text : event.name);
                 }
-                values << QAccessible::queryAccessibleInterface(user.Control<QWidget>(c.id))
-                              ->text(QAccessible::Value);
+                QAccessibleInterface *list
+                    = QAccessible::queryAccessibleInterface(user.Control<QWidget>(c.id));
+                values << list->text(QAccessible::Value);
+                read << ItemAsRead(list);
+                // A reader that finds no item says the name in its place.
+                EXPECT_EQ(list->text(QAccessible::Name), c.label);
             }
             const QStringList picked = {"0", "1", "0"};
             EXPECT_EQ(announced, picked);
             EXPECT_EQ(values, picked);
+            EXPECT_EQ(read, picked);
         }
     });
 }

@@ -36,7 +36,12 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 # Orca speaks as it would for a user, but finds no speech server to start: it logs each
 # utterance all the same, messages and announcements among them, and waits on no audio device.
-export GSETTINGS_BACKEND=memory
+# Key echo is off: newer releases read that from GSettings, kept in the private folder here,
+# older ones from their command line.
+export GSETTINGS_BACKEND=keyfile
+mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
+printf '[org/gnome/orca/default/typing-echo]\nkey-echo=false\n' \
+    >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
 export SPEECHD_CMD=$work/no-speech-server
 log=$work/orca.log
 orca --disable key-echo --debug --debug-file="$log" >"$work/orca.out" 2>&1 &
@@ -121,11 +126,13 @@ for number, line in enumerate(lines):
     if not start:
         continue
     time, text = start.groups()
+    # The voice follows the closing quote, on one line or, in newer releases, on several.
+    end = re.compile(r"' *\{")
     rows = [text]
-    while not re.search(r"' *\{.*\}$", rows[-1]) and number + 1 < len(lines):
+    while not end.search(rows[-1]) and number + 1 < len(lines):
         number += 1
         rows.append(lines[number].strip())
-    rows[-1] = re.sub(r"' *\{.*\}$", "", rows[-1])
+    rows[-1] = rows[-1][: end.search(rows[-1]).start()] if end.search(rows[-1]) else rows[-1]
     said.append((time, 1, "    " + " / ".join(rows)))
 with open(sys.argv[2]) as steps:
     for line in steps:

@@ -33,6 +33,9 @@ std::vector<EventSeen> *recording = nullptr;
 
 void Record(QAccessibleEvent *event)
 {
+    // An object in its destructor is no longer whole enough to be asked anything.
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return;
     QAccessibleInterface *source = event->accessibleInterface();
     if (!recording || !source)
         return;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -302,6 +303,11 @@ const CommandCase kCommandCases[] = {
     {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix, IDC_MAKE_DETERMINANT_1, nullptr,
      0                                                                                                                        },
 };
+
+void PrintTo(const CommandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class CommandAnnouncements : public testing::TestWithParam<CommandCase>
 {

@@ -32,7 +32,7 @@ QString GroupOf(const QWidget *field)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void Tell(QWidget *window, const QString &message)
 {
-    // A screen reader speaks an announcement of the control the user is on.
+    // Announced from the control the user is on, where a screen reader listens.
     QWidget *focus = QApplication::focusWidget();
     QAccessibleAnnouncementEvent announcement(
         focus && window->isAncestorOf(focus) ? focus : window, message);

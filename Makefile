@@ -1,14 +1,14 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
                  desktop-file-utils appstream lintian devscripts man-db xfwm4 openbox wmctrl \
                  x11-utils weston qt6-wayland dbus at-spi2-core
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
-BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev
+BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
 CLANG := $(shell command -v clang++)
 
 # CI turns warnings into errors; a user's newer compiler should not stop `make run`.
@@ -38,7 +38,7 @@ ifeq ($(CLANG),)
 	@echo "clang++ not found: skipping the fuzz run"
 else
 	tools/install-packages.sh $(FUZZ_PACKAGES)
-	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIREL_FUZZ=ON
+	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DMIREL_FUZZ=ON
 	cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure
 endif
@@ -49,9 +49,11 @@ package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB
 
+# The program and the plain suite share build/: the suite is off until make test turns it on,
+# and then stays on, so neither command reconfigures what the other built.
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)
-	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(HARDENED)
+	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(HARDENED)
 	cmake --build build -j$(JOBS)
 
 build-tests:

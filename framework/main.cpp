@@ -99,10 +99,10 @@ int main(int, char *argv[])
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
     // Qt itself decides whether a window system can start; the handler only turns its failure
-    // into one line and status 1.
-    qInstallMessageHandler(HoldBackStartupMessages);
+    // into one line and status 1. Afterwards the handler it replaced takes over again.
+    const QtMessageHandler replaced = qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
-    qInstallMessageHandler(nullptr);
+    qInstallMessageHandler(replaced);
     for (const QString &held : ReleaseStartupMessages())
         PrintMessage(held);
 

@@ -1,7 +1,7 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program on a virtual X display, waits for its window "Mirel", then stops the
 # X server under it: the program must end with one line and status 1, and leave no core file.
-set -eu
+set -euo pipefail
 program=$(realpath "$1")
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
@@ -10,9 +10,10 @@ ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
 
 (cd "$work/cwd" && exec "$program") 2>"$work/said" &
 app=$!
+started=$app
 wait_for_window
 kill "$xvfb"
-timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end without its display"; exit 1; }
+ends_within 30 $app || { echo "the program did not end without its display"; exit 1; }
 status=0
 wait $app || status=$?
 echo "ended with status $status, saying:"

@@ -5,7 +5,8 @@ RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpk
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
                  desktop-file-utils appstream lintian devscripts man-db xfwm4 openbox wmctrl \
-                 x11-utils xclip weston qt6-wayland dbus at-spi2-core
+                 x11-utils xclip weston qt6-wayland sway wtype wl-clipboard jq grim dbus \
+                 at-spi2-core
 # The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
 FUZZ_PACKAGES := libclang-rt-14-dev
 BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev

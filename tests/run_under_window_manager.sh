@@ -79,7 +79,7 @@ gone() {
     ! shown_window "$@" >/dev/null
 }
 
-start_window_manager "$wm" || fail "no window manager"
+start_window_manager "$wm" || fail "it did not start"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
@@ -167,5 +167,6 @@ xdotool windowactivate --sync "$window" key Escape
 ends_within 30 $app || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
+kill $wm_process 2>/dev/null || true
 echo "$wm: all checks passed; the program ended with status $status"
 [ "$status" -eq 0 ]

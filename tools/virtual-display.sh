@@ -29,6 +29,25 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# start_window_manager xfwm4|openbox: starts that window manager on the display as
+# $wm_process, one of the processes that end with the script, and fails unless it manages the
+# display within ten seconds.
+start_window_manager() {
+    case $1 in
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager $1"; return 1 ;;
+    esac
+    wm_process=$!
+    started="$started $wm_process"
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start"
+    return 1
+}
+
 # The waits below ask again every tenth of a second rather than block in one long command,
 # which would hold INT and TERM back until it ended.
 
@@ -64,23 +83,6 @@ open_window() {
     started="$started $app"
     wait_for_window
     xdotool windowfocus --sync "$window"
-}
-
-# start_window_manager xfwm4|openbox: starts that window manager on the display and waits until
-# it answers; fails, saying so, when it does not within ten seconds.
-start_window_manager() {
-    case $1 in
-    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-    *) echo "unknown window manager $1"; return 1 ;;
-    esac
-    started="$started $!"
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    echo "the window manager $1 did not start"
-    return 1
 }
 
 # point_at X Y: moves the pointer to a point of the program's form, given in dialog units (the

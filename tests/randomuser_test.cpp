@@ -90,16 +90,16 @@ std::vector<Action> RandomActions(unsigned seed, int count)
             const int list = kLists[below(4)];
             const bool top = list == IDC_COMBO_A || list == IDC_COMBO_B;
             actions.push_back(
-                {Act::Pick, list, top ? kTopItems[below(5)] : kBottomItems[below(6)]});
+                {Act::Pick, list, top ? kTopItems[below(5)] : kBottomItems[below(6)], {}, {}});
         } else if (roll < 50) {
             QString typed;
             for (size_t n = 1 + below(4); n > 0; --n)
                 typed += kTypable[qsizetype(below(size_t(kTypable.size())))];
-            actions.push_back({Act::Type, below(2) ? IDC_COMBO_C : IDC_COMBO_D, typed});
+            actions.push_back({Act::Type, below(2) ? IDC_COMBO_C : IDC_COMBO_D, typed, {}, {}});
         } else if (roll < 85) {
-            actions.push_back({Act::Click, kButtons[below(5)], {}});
+            actions.push_back({Act::Click, kButtons[below(5)], {}, {}, {}});
         } else if (roll < 100) {
-            actions.push_back({roll < 95 ? Act::Tab : Act::Backtab, 0, {}});
+            actions.push_back({roll < 95 ? Act::Tab : Act::Backtab, 0, {}, {}, {}});
         } else {
             const QPointF from(inside(), inside());
             const QPointF to = roll < 103 ? from : QPointF(outside(), outside());

@@ -10,12 +10,18 @@ checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 
 # The first Debian mirror of apt's sources, in deb822 files or the one-line format.
 mirror() {
-    cat /etc/apt/sources.list.d/*.sources 2>/dev/null \
-        | awk 'tolower($1) == "uris:" && $2 ~ /\/debian\/?$/ { print $2; exit }'
-    cat /etc/apt/sources.list 2>/dev/null \
-        | awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\/.*\/debian\/?$/) { print $i; exit } }'
+    local sources
+    for sources in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$sources" ] || continue
+        awk 'tolower($1) == "uris:" && $2 ~ /\/debian\/?$/ { print $2 }' "$sources"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\/.*\/debian\/?$/) print $i }' \
+            /etc/apt/sources.list
+    fi
 }
-mirror=$(mirror | head -n 1)
+mirror=$(mirror)
+mirror=${mirror%%$'\n'*}
 [ -n "$mirror" ] || { echo "no Debian mirror in apt's sources"; exit 1; }
 
 root=$(mktemp -d "/var/tmp/mirel-$release.XXXXXX")

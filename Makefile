@@ -1,12 +1,12 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 # One group of packages a line, each named as every Debian release from 12 on names it.
 TEST_PACKAGES := $(PACKAGE_PACKAGES)
 TEST_PACKAGES += googletest libgtest-dev valgrind
-TEST_PACKAGES += xvfb xauth xdotool
+TEST_PACKAGES += xvfb xauth xdotool x11-xkb-utils
 TEST_PACKAGES += desktop-file-utils appstream lintian devscripts man-db
 TEST_PACKAGES += xfwm4 openbox wmctrl x11-utils
 TEST_PACKAGES += weston qt6-wayland

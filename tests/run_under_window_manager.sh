@@ -5,6 +5,10 @@
 # help window kept above it, and the WM_CLASS that its desktop entry names.
 # Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
 set -eu
+# xfwm4 reads its settings through xfconf, over a D-Bus session: it gets one of its own.
+if [ -z "${MIREL_WINDOW_MANAGER_SESSION:-}" ]; then
+    MIREL_WINDOW_MANAGER_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
 program=$1
 entry=$2
 wm=$3
@@ -18,9 +22,10 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to ten seconds: the window manager answers in its own time.
+# Retries a check for up to 30 seconds: the window manager answers in its own time, later on
+# a busy machine.
 eventually() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done
@@ -67,9 +72,9 @@ shown_window() {
 # order, so a state it then sets and clears on request shows they are done. It sets this one
 # only on a window without the focus.
 caught_up() {
-    wmctrl -i -r "$main" -b add,demands_attention
+    wmctrl -i -r "$main" -b "add,$attention"
     eventually has "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
-    wmctrl -i -r "$main" -b remove,demands_attention
+    wmctrl -i -r "$main" -b "remove,$attention"
     eventually lacks "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
 }
 
@@ -95,6 +100,16 @@ app=$!
 wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
+
+# wmctrl names a state by the end of its atom, in any case, up to 1.07 and by the whole atom in
+# later builds (Debian 13 on), which it then sends as it is. Its own report of a request that
+# changes nothing tells which.
+attention=demands_attention
+said=$(wmctrl -v -i -r "$main" -b "remove,$attention" 2>&1)
+case $said in
+*"State 1: _NET_WM_STATE_DEMANDS_ATTENTION"*) ;;
+*) attention=_NET_WM_STATE_DEMANDS_ATTENTION ;;
+esac
 
 # An application window: typed normal, transient for nothing, not modal, in the taskbar.
 [ "$(property "$main" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL" ] \
@@ -161,7 +176,8 @@ xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
 eventually gone mirel "$main" || fail "Enter did not close the message box"
 
 # F1's help window stays above the window too, and Esc closes it alone.
-xdotool windowactivate --sync "$window" key F1
+xdotool windowactivate --sync "$window"
+press_f1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"

@@ -7,7 +7,7 @@ start_virtual_display() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
     trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -s "$work/display" ] && break
         sleep 0.1
     done
@@ -21,7 +21,7 @@ start_virtual_display() {
 # saying so, when none appears. The window must be visible: Qt's hidden leader window is named
 # after the program, and xdotool's search ignores case.
 wait_for_window() {
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
     [ -n "$window" ] || { echo "no window named Mirel appeared"; return 1; }
 }
 
@@ -32,4 +32,15 @@ open_window() {
     app=$!
     wait_for_window
     xdotool windowfocus --sync "$window"
+}
+
+# press_f1: presses F1 by its key code in the display's keymap. Asked for the key by name,
+# xdotool on Debian unstable adds Alt, and Alt+F1 is not the help key.
+press_f1() {
+    local keymap
+    keymap=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null)
+    xdotool key "$(echo "$keymap" | awk '
+        /^ *<[A-Za-z0-9+-]+> *= *[0-9]+;/ { name = $1; gsub(/[<>]/, "", name); code[name] = $3 + 0 }
+        /^ *key <[A-Za-z0-9+-]+>/ { key = $2; gsub(/[<>]/, "", key) }
+        /symbols\[Group1\] *= *\[ *F1 *[],]/ && !found { print code[key]; found = 1 }')"
 }

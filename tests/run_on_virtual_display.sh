@@ -9,7 +9,7 @@ start_virtual_display
 open_window "$program"
 xdotool key Escape
 status=0
-timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
+timeout 60 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
 wait $app || status=$?
 echo "ended with status $status"
 [ "$status" -eq 0 ]

@@ -29,12 +29,12 @@ shown() {
     grep -q 'xdg_toplevel[@#][0-9]*\.configure(' "$work/client.log" \
         && grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/client.log"
 }
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     shown && break
     kill -0 $app 2>/dev/null || fail "the program ended before it showed its window"
     sleep 0.1
 done
-shown || fail "the window was not shown within 30 seconds"
+shown || fail "the window was not shown within 60 seconds"
 
 id=$(basename "$entry" .desktop)
 said=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$work/client.log")

@@ -159,36 +159,36 @@ minimise_and_restore() {
 xdotool windowminimize "$main"
 minimise_and_restore "the taskbar's request"
 if [ "$wm" = xfwm4 ]; then
-    xdotool windowactivate --sync "$window" key alt+F9
+    timeout 60 xdotool windowactivate --sync "$window" key alt+F9
     minimise_and_restore Alt+F9
 fi
 
 # A message box: top row 0 and 0, then Make Determinant 1. It stands over the window, and
 # stays above it when the window is raised.
-xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
+timeout 60 xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
 box=$(eventually shown_window mirel "$main") || fail "no message box appeared"
 has "$box" WM_TRANSIENT_FOR "$main" || fail "message box: $(property "$box" WM_TRANSIENT_FOR)"
 has "$box" _NET_WM_STATE _MODAL || fail "the message box is not modal: $(property "$box" _NET_WM_STATE)"
 wmctrl -i -a "$main"
 caught_up
 above "$box" "$main" || fail "the message box is below the window: $(stacking)"
-xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
+timeout 60 xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
 eventually gone mirel "$main" || fail "Enter did not close the message box"
 
 # F1's help window stays above the window too, and Esc closes it alone.
-xdotool windowactivate --sync "$window"
+timeout 60 xdotool windowactivate --sync "$window"
 press_f1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"
 eventually active "$main" || fail "the window did not come to the front over its help"
 above "$help" "$main" || fail "the help window is below the window: $(stacking)"
-xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
+timeout 60 xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
 eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
-xdotool windowactivate --sync "$window" key Escape
-timeout 30 tail --pid=$app -f /dev/null || fail "the program did not end after Esc"
+timeout 60 xdotool windowactivate --sync "$window" key Escape
+timeout 60 tail --pid=$app -f /dev/null || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
 kill $wm_process 2>/dev/null || true

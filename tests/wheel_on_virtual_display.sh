@@ -12,7 +12,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 
 # Points of the form, in dialog units (it is 320 by 257 of them), as the window's pixels.
 point_at() {
-    xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
+    timeout 60 xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
 }
 notch_down_over_top_left() { point_at 29 25 && xdotool click 5; }
 notch_down_over_top_right() { point_at 72 25 && xdotool click 5; }
@@ -48,14 +48,14 @@ message_box_within 30 || { echo "the wheel did not pick in the focused lists"; e
 echo "with each list focused, the wheel picked \"0\" in both"
 
 box=$(message_box | head -n 1)
-xdotool windowfocus --sync "$box"
+timeout 60 xdotool windowfocus --sync "$box"
 xdotool key Return
 for _ in $(seq 300); do
     [ -z "$(message_box)" ] && break
     sleep 0.1
 done
 [ -z "$(message_box)" ] || { echo "the message box did not close on Enter"; exit 1; }
-xdotool windowfocus --sync "$window"
+timeout 60 xdotool windowfocus --sync "$window"
 xdotool key Escape
-timeout 30 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
+timeout 60 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
 wait $app

@@ -18,10 +18,11 @@ start_virtual_display() {
 }
 
 # wait_for_window: once the program's window "Mirel" is shown, sets $window to its id; fails,
-# saying so, when none appears. The window must be visible: Qt's hidden leader window is named
-# after the program, and xdotool's search ignores case.
+# saying so, when none appears within 60 seconds. The window must be visible: Qt's hidden leader
+# window is named after the program, and xdotool's search ignores case.
 wait_for_window() {
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mirel$' | head -n 1)
+    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mirel$' || true)
+    window=$(echo "$window" | head -n 1)
     [ -n "$window" ] || { echo "no window named Mirel appeared"; return 1; }
 }
 
@@ -31,7 +32,7 @@ open_window() {
     "$1" &
     app=$!
     wait_for_window
-    xdotool windowfocus --sync "$window"
+    timeout 60 xdotool windowfocus --sync "$window"
 }
 
 # press_f1: presses F1 by its key code in the display's keymap. Asked for the key by name,

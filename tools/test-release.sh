@@ -38,7 +38,7 @@ clean_up() {
         umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
     done
     # Nothing is mounted below it any more, and --one-file-system keeps it so if one stays.
-    rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$root" "$root.log"
 }
 trap clean_up EXIT
 trap 'exit 130' INT
@@ -59,8 +59,7 @@ echo "$release: a minimal system from $mirror in $root"
 bootstrap() {
     rm -rf --one-file-system "${root:?}"/*
     debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.log" 2>&1 \
-        || { tail -n 20 "$root.log"; rm -f "$root.log"; return 1; }
-    rm -f "$root.log"
+        || { tail -n 20 "$root.log"; return 1; }
 }
 retry bootstrap
 

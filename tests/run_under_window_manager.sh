@@ -101,9 +101,9 @@ wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
 
-# wmctrl names a state by the end of its atom, in any case, up to 1.07 and by the whole atom in
-# later builds (Debian 13 on), which it then sends as it is. Its own report of a request that
-# changes nothing tells which.
+# Debian 12's wmctrl names a state by the end of its atom, in any case; its later build, from
+# Debian 13 on, sends the name as given, so that it needs the whole atom. Its own report of a
+# request that changes nothing tells which.
 attention=demands_attention
 said=$(wmctrl -v -i -r "$main" -b "remove,$attention" 2>&1)
 case $said in

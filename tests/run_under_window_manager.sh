@@ -92,7 +92,7 @@ openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
 *) fail "unknown window manager" ;;
 esac
 wm_process=$!
-eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/wm.log")"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &

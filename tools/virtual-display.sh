@@ -11,6 +11,7 @@ start_virtual_display() {
         [ -s "$work/display" ] && break
         sleep 0.1
     done
+    [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; return 1; }
     DISPLAY=:$(cat "$work/display")
     XDG_RUNTIME_DIR=$work
     export DISPLAY XDG_RUNTIME_DIR

@@ -55,7 +55,7 @@ ifeq ($(CLANG),)
 	@echo "clang++ not found: skipping the fuzz run"
 else
 	tools/install-packages.sh $(FUZZ_PACKAGES)
-	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIREL_FUZZ=ON
+	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DMIREL_FUZZ=ON
 	cmake --build build-fuzz -j$(JOBS)
 	cd build-fuzz && ctest --output-on-failure
 endif
@@ -66,9 +66,11 @@ package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB
 
+# The program and the plain suite share build/: the suite is off until make test turns it on,
+# and then stays on, so neither command reconfigures what the other built.
 build:
 	tools/install-packages.sh $(RUN_PACKAGES)
-	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(HARDENED)
+	$(CONFIGURE) -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(HARDENED)
 	cmake --build build -j$(JOBS)
 
 build-tests:

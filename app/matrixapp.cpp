@@ -6,6 +6,8 @@ CMatrixApp::CMatrixApp()
 {
     // Desktops find the program's entry, res/io.github.mirel.mirel.desktop, by this id.
     SetAppID("io.github.mirel.mirel");
+    // A resource of the program (app/CMakeLists.txt).
+    m_helpFile = {":/help/help.html", 560, 480};
 }
 
 const MessageMap *CMatrixApp::GetMessageMap() const

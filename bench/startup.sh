@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # Start-up against the floor: on a virtual display of its own, starts mirel and the bare Qt
 # dialog in alternating rounds after a warm-up, and prints for each the median, least and most
 # time to its window being mapped and peak resident memory, then the ratios mirel / floor.
 # Usage: bench/startup.sh BUILD-DIR [ROUNDS]
-set -eu
+set -euo pipefail
 build=$1
 rounds=${2:-11}
 probe=$build/bench/startup-probe

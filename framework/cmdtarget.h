@@ -7,6 +7,11 @@
 
 class CCmdTarget;
 
+// The commands the framework itself sends: a dialog's OK and Cancel, and Help (F1).
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int ID_HELP = 57670;
+
 enum class Message {
     Command, // a button click or a framework command; the entry names its id
     Paint,

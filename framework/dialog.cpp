@@ -4,7 +4,6 @@
 #include "framework/dataexchange.h"
 #include "framework/dialogtemplate.h"
 #include "framework/dialogwindow.h"
-#include "framework/x11windowhints.h"
 
 #include <QComboBox>
 #include <QEventLoop>
@@ -18,8 +17,6 @@ int RunAsApplicationWindow(DialogWindow &window)
 {
     QEventLoop loop;
     QObject::connect(&window, &QDialog::finished, &loop, &QEventLoop::exit);
-    window.winId(); // the native window, which takes the hints, exists before it is shown
-    OfferMinimising(window);
     window.show();
     // The program's one window takes the keyboard as it opens, as Qt's modal windows do, even
     // on a display where no window manager hands it over.

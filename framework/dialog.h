@@ -7,9 +7,6 @@ class CDataExchange;
 class DialogWindow;
 struct DialogTemplate;
 
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-
 class CDialog : public CWnd
 {
 public:

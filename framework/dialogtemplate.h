@@ -50,6 +50,7 @@ struct DialogTemplate
     int width, height;
     const char *fontFace;
     int pointSize;
+    bool fixedPitch; // where the face is missing, a fixed-pitch one stands in
     std::span<const ControlTemplate> controls;
     std::span<const ListItem> listItems; // in stored order; a sorted list collates them
     std::span<const AccessibleName> accessibleNames;

@@ -1,12 +1,11 @@
 #include "framework/dialogwindow.h"
 
 #include "framework/accessible.h"
-#include "framework/dialog.h"
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
 #include "framework/listbehaviour.h"
 #include "framework/textfield.h"
-#include "framework/winapp.h"
+#include "framework/wnd.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -74,17 +73,21 @@ void SetUpDropDown(QComboBox *list)
 
 } // namespace
 
-// An application window of its own; DoModal makes it a dialog where it has a parent.
+// An application window of its own; DoModal makes it a dialog where it has a parent. Window
+// managers offer to minimise it, but neither to resize nor to maximise it, since its size is
+// fixed.
 DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     : QDialog(nullptr,
         Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+            | Qt::MSWindowsFixedSizeDialogHint)
     , m_owner(owner)
 {
     InstallAccessibleControls();
     setWindowTitle(QString::fromUtf8(form.caption));
     QFont font(QString::fromUtf8(form.fontFace), form.pointSize);
-    font.setStyleHint(QFont::TypeWriter); // a fixed-pitch stand-in where the face is missing
+    if (form.fixedPitch)
+        font.setStyleHint(QFont::TypeWriter);
     setFont(font);
 
     const DialogUnits units(font);

@@ -139,7 +139,8 @@ int main(int, char *argv[])
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
     // Qt itself decides whether a window system can start; the handler only turns its failure
-    // into one line and status 1.
+    // into one line and status 1. Afterwards the handler it replaced takes over again, behind
+    // the watch for a lost display.
     const QtMessageHandler replaced = qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
     displayMessages.next = replaced;

@@ -36,7 +36,7 @@ int CWinApp::ExitInstance()
 void CWinApp::OnHelp()
 {
     if (!m_helpWindow) {
-        QFile help(QStringLiteral(":/help/help.html"));
+        QFile help(ToQString(m_helpFile.path));
         if (!help.open(QIODevice::ReadOnly))
             return;
         // A child of the dialog, so that the window manager keeps it above the dialog, a modal
@@ -47,7 +47,7 @@ void CWinApp::OnHelp()
         text->setHtml(QString::fromUtf8(help.readAll()));
         auto *layout = new QVBoxLayout(m_helpWindow);
         layout->addWidget(text);
-        m_helpWindow->resize(560, 480);
+        m_helpWindow->resize(m_helpFile.width, m_helpFile.height);
         QObject::connect(m_helpWindow, &QDialog::finished, m_helpWindow, &QObject::deleteLater);
     }
     m_helpWindow->show();

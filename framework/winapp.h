@@ -9,7 +9,13 @@
 class CWnd;
 class QDialog;
 
-constexpr int ID_HELP = 57670;
+// The program's help: a page of HTML, such as one among its resources, and the size of the
+// window that shows it.
+struct HelpFile
+{
+    CString path;
+    int width, height;
+};
 
 class CWinApp : public CCmdTarget
 {
@@ -29,11 +35,12 @@ public:
     void SetAppID(const CString &id) { m_appID = id; }
     const CString &AppID() const { return m_appID; }
 
-    // Shows the program's help, the resource ":/help/help.html", in a window of its own over
-    // the window that asked for it; asked again, it brings that window to the front.
+    // Shows the help file in a window of its own over the window that asked for it; asked
+    // again, it brings that window to the front. Without a help file, nothing.
     void OnHelp();
 
     CWnd *m_pMainWnd = nullptr;
+    HelpFile m_helpFile{};
 
 private:
     CString m_appID;

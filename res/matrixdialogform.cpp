@@ -1,6 +1,6 @@
 #include "res/matrixdialogform.h"
 
-#include "framework/dialog.h"
+#include "framework/cmdtarget.h"
 #include "res/resource.h"
 
 namespace {
@@ -97,6 +97,7 @@ const DialogTemplate kMatrixDialogTemplate = {
     .height = 257,
     .fontFace = "Courier New",
     .pointSize = 12,
+    .fixedPitch = true, // the results line their columns up with blanks
     .controls = kControls,
     .listItems = kListItems,
     .accessibleNames = kAccessibleNames,

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program on a display of its own, an X server or a Wayland compositor, waits
 # for its window "Mirel", then stops the display under it: the program must end with one line
 # and status 1, and leave no core file.
 # Usage: check_display_lost.sh PROGRAM x11|wayland
-set -eu
+set -euo pipefail
 program=$(realpath "$1")
 display=$2
 case $display in
@@ -16,6 +16,7 @@ wayland)
     . "$(dirname "$0")/../tools/wayland-display.sh"
     unset DISPLAY
     start_wayland_display mirel-lost --debug
+    watch_wayland_protocol
     server=$compositor
     export WAYLAND_DISPLAY=mirel-lost QT_QPA_PLATFORM=wayland
     ;;
@@ -29,12 +30,13 @@ ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
 
 (cd "$work/cwd" && exec "$program") 2>"$work/said" &
 app=$!
+started="$started $app"
 case $display in
 x11) wait_for_window ;;
 wayland) wait_for_wayland_window ;;
 esac
 kill "$server"
-timeout 60 tail --pid=$app -f /dev/null || { echo "the program did not end without its display"; exit 1; }
+ends_within 60 $app || { echo "the program did not end without its display"; exit 1; }
 status=0
 wait $app || status=$?
 echo "ended with status $status, saying:"

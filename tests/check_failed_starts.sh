@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program wherever no window system can start and expects, in every case, the
 # program's own line first, at most Qt's reason after it, status 1 and no core file, with core
 # dumps turned on.
-set -eu
+set -euo pipefail
 program=$(realpath "$1")
 name=$(basename "$program")
 scratch=$(mktemp -d)

@@ -1,9 +1,9 @@
-#!/bin/sh
+#!/bin/bash
 # Installs the build into a staging tree as a package would, checks that every file is there,
 # validates the desktop entry, the metainfo and the manual page, then builds the Debian package
 # and checks it as Debian does: lintian, hardening-check and the dynamic section.
 # Usage: check_install.sh BUILD-DIR
-set -eu
+set -euo pipefail
 build=$1
 id=io.github.mirel.mirel
 work=$(mktemp -d)
@@ -30,8 +30,8 @@ for file in $files; do
     [ -f "$work/stage/$file" ] || { echo "not installed: $file"; exit 1; }
 done
 
-said=$(desktop-file-validate "$work/stage/usr/share/applications/$id.desktop" 2>&1)
-[ -z "$said" ] || { echo "desktop-file-validate: $said"; exit 1; }
+said=$(desktop-file-validate "$work/stage/usr/share/applications/$id.desktop" 2>&1) \
+    && [ -z "$said" ] || { echo "desktop-file-validate: $said"; exit 1; }
 said=$(appstreamcli validate --no-net --pedantic "$work/stage/usr/share/metainfo/$id.metainfo.xml" 2>&1) \
     || { echo "$said"; exit 1; }
 # AppStream before 1.0 does not know the developer tag yet and says so, which is all it may say.
@@ -44,8 +44,8 @@ if echo "$said" | grep -qE '^[EWIP]: '; then
     exit 1
 fi
 
-said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/usr/share/man/man1/mirel.1.gz" 2>&1 >/dev/null)
-[ -z "$said" ] || { echo "man --warnings: $said"; exit 1; }
+said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/usr/share/man/man1/mirel.1.gz" 2>&1 >/dev/null) \
+    && [ -z "$said" ] || { echo "man --warnings: $said"; exit 1; }
 
 said=$(env -u DEBFULLNAME -u DEBEMAIL cpack -G DEB -B "$work/unsigned" --config "$build/CPackConfig.cmake" 2>&1) \
     && { echo "packaged without a maintainer"; exit 1; }
@@ -64,9 +64,10 @@ for package in libqt6widgets6 qt6-qpa-plugins libc6; do
     echo "$depends" | grep -q "$package" || { echo "does not depend on $package: $depends"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Maintainer)" = "$DEBFULLNAME <$DEBEMAIL>" ] || { echo "maintainer is not DEBFULLNAME <DEBEMAIL>"; exit 1; }
-if dpkg-deb -f "$deb" Description | grep -q '^  '; then
+description=$(dpkg-deb -f "$deb" Description)
+if grep -q '^  ' <<<"$description"; then
     echo "apt would show part of the description as preformatted text:"
-    dpkg-deb -f "$deb" Description
+    echo "$description"
     exit 1
 fi
 
@@ -90,8 +91,10 @@ case $(dpkg --print-architecture):$knows in
 arm64:*) ;;
 *--nobranchprotection*) options="$options --nobranchprotection" ;;
 esac
+# shellcheck disable=SC2086 # one word per option
 said=$(hardening-check $options "$program") || { echo "$said"; exit 1; }
-if readelf -d "$program" | grep -E 'RUNPATH|RPATH'; then
+dynamic=$(readelf -d "$program")
+if grep -E 'RUNPATH|RPATH' <<<"$dynamic"; then
     echo "the installed program carries a library search path"
     exit 1
 fi

@@ -1,11 +1,11 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program on Wayland, in weston's headless compositor, and reads what it says
 # to the compositor (WAYLAND_DEBUG): a top-level window titled "Mirel", with the desktop
 # entry's id as its app id, shown with a buffer of its own. Weston without input devices has
 # no way to close the window, so the program then ends by SIGTERM.
 # libwayland writes an object as interface@id before 1.23 and as interface#id from then on.
 # Usage: run_on_wayland.sh PROGRAM DESKTOP-ENTRY
-set -eu
+set -euo pipefail
 program=$1
 entry=$2
 . "$(dirname "$0")/../tools/wayland-display.sh"
@@ -23,6 +23,7 @@ start_wayland_display mirel-test
 WAYLAND_DISPLAY=mirel-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
     >"$work/client.log" 2>&1 &
 app=$!
+started=$app
 
 # Shown: the compositor has configured the top-level and the program has put a buffer on it.
 shown() {
@@ -47,6 +48,5 @@ grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Mirel")' "$work/client.log" || fail 
 kill -TERM $app
 status=0
 wait $app || status=$?
-app=
 [ "$status" -eq 143 ] || fail "the program ended with status $status, not by SIGTERM"
 echo "shown on Wayland with app id $said; ended by SIGTERM"

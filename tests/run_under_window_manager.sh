@@ -1,10 +1,10 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the real program under a real X11 window manager on a virtual display and checks the
 # main window as that window manager sees it: an application window with its own taskbar
 # entry, not resizable, minimised and restored through the desktop, with its message box and
 # help window kept above it, and the WM_CLASS that its desktop entry names.
 # Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
-set -eu
+set -euo pipefail
 # xfwm4 reads its settings through xfconf, over a D-Bus session: it gets one of its own.
 if [ -z "${MIREL_WINDOW_MANAGER_SESSION:-}" ]; then
     MIREL_WINDOW_MANAGER_SESSION=1 exec dbus-run-session -- "$0" "$@"
@@ -17,8 +17,6 @@ start_virtual_display
 
 fail() {
     echo "$wm: $*"
-    # The program and the window manager end before the display does, without its complaints.
-    kill ${app:-} ${wm_process:-} 2>/dev/null || true
     exit 1
 }
 
@@ -92,11 +90,13 @@ openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
 *) fail "unknown window manager" ;;
 esac
 wm_process=$!
+started=$wm_process
 eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/wm.log")"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
 app=$!
+started="$started $app"
 wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
@@ -129,19 +129,18 @@ echo "$actions" | grep -q _NET_WM_ACTION_MINIMIZE || fail "cannot be minimised: 
 ! echo "$actions" | grep -q "_NET_WM_ACTION_MAXIMIZE\|_NET_WM_ACTION_RESIZE" \
     || fail "can be maximised or resized: $actions"
 
-# The Motif hints that the window managers read offer minimising, but neither resizing nor
-# maximising, and ask for no minimise or maximise button (both window managers draw their
-# buttons after the functions offered, so a minimise button shows all the same). Bits: flags
-# 1 functions, 2 decorations; functions 1 all but, 2 resize, 8 minimise, 16 maximise;
-# decorations 1 all but, 32 minimise, 64 maximise.
+# The Motif hints that the window managers read offer minimising but not maximising, and ask
+# for no maximise button; resizing is off by the fixed size above, whatever they say of it.
+# Bits: flags 1 functions, 2 decorations; functions 1 all but, 8 minimise, 16 maximise;
+# decorations 1 all but, 64 maximise.
 motif=$(property "$main" _MOTIF_WM_HINTS | sed -n 's/.* = //p' | tr -d ' ')
 flags=$(echo "$motif" | cut -d, -f1)
 functions=$(echo "$motif" | cut -d, -f2)
 decorations=$(echo "$motif" | cut -d, -f3)
 [ $((flags & 3)) -eq 3 ] || fail "Motif hints without functions and decorations: $motif"
-[ $((functions & 8)) -ne 0 ] && [ $((functions & (1 | 2 | 16))) -eq 0 ] \
-    || fail "Motif functions $functions: minimise expected, neither resize nor maximise"
-[ $((decorations & (1 | 32 | 64))) -eq 0 ] || fail "Motif decorations $decorations show a button"
+[ $((functions & 8)) -ne 0 ] && [ $((functions & (1 | 16))) -eq 0 ] \
+    || fail "Motif functions $functions: minimise expected, not maximise"
+[ $((decorations & (1 | 64))) -eq 0 ] || fail "Motif decorations $decorations show maximise"
 
 # The desktop entry names the window's class, which a desktop matches it by.
 class=$(sed -n 's/^StartupWMClass=//p' "$entry")
@@ -188,7 +187,7 @@ eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
 timeout 60 xdotool windowactivate --sync "$window" key Escape
-timeout 60 tail --pid=$app -f /dev/null || fail "the program did not end after Esc"
+ends_within 60 $app || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
 kill $wm_process 2>/dev/null || true

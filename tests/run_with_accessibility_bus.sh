@@ -1,8 +1,8 @@
-#!/bin/sh
+#!/bin/bash
 # Runs a test program as a screen reader's desktop would have it: on a virtual X display, with
 # a D-Bus session of its own and the accessibility bus on it, which Qt finds and then sends
 # its accessibility events. The session ends with the program.
-set -eu
+set -euo pipefail
 if [ -z "${MIREL_ACCESSIBILITY_SESSION:-}" ]; then
     MIREL_ACCESSIBILITY_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
@@ -10,5 +10,8 @@ fi
 start_virtual_display
 # A screen reader would start the accessibility bus; here asking for its address does.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
-# Qt otherwise waits for a screen reader to say it is on.
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@"
+# Qt otherwise waits for a screen reader to say it is on. In the background, so that INT and
+# TERM reach the script while it waits.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" &
+started=$!
+wait $started

@@ -1,15 +1,17 @@
-#!/bin/sh
+#!/bin/bash
 # Turns the wheel of a virtual X display's mouse over the real program's top lists. The two top
 # entries "0" are what "Make Determinant 1" refuses with a message box, so the box tells whether
 # the notches picked them: with "Done" focused they must not, with each list focused they must.
-set -eu
+set -euo pipefail
 program=$1
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
 
-open_window "$program"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-
+# The program shows its window, the focus on "Done".
+open() {
+    open_window "$program"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
 # Points of the form, in dialog units (it is 320 by 257 of them), as the window's pixels.
 point_at() {
     timeout 60 xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
@@ -29,17 +31,22 @@ message_box_within() {
     return 1
 }
 
+# Then Esc. The program takes the notches, the click and the key in order, and a message box
+# from the click would take the key or keep it from the window: the program ending on it tells
+# that the click found no "0".
+open
 notch_down_over_top_left
 notch_down_over_top_right
 make_determinant_1
-if message_box_within 3; then
-    echo "the wheel picked items in lists without the focus"
-    exit 1
-fi
+xdotool key Escape
+ends_within 30 $app \
+    || { echo "Esc did not end the program: the wheel picked items in lists without the focus"; exit 1; }
+wait $app
 echo "with Done focused, the wheel picked nothing"
 
-# The focus is on the button: back to the top-left list, then on to the top-right one.
-xdotool key shift+Tab shift+Tab shift+Tab
+# On to the top-left list, then on to the top-right one.
+open
+xdotool key Tab
 notch_down_over_top_left
 xdotool key Tab
 notch_down_over_top_right
@@ -47,8 +54,8 @@ make_determinant_1
 message_box_within 30 || { echo "the wheel did not pick in the focused lists"; exit 1; }
 echo "with each list focused, the wheel picked \"0\" in both"
 
-box=$(message_box | head -n 1)
-timeout 60 xdotool windowfocus --sync "$box"
+box=$(message_box)
+timeout 60 xdotool windowfocus --sync "${box%%$'\n'*}"
 xdotool key Return
 for _ in $(seq 300); do
     [ -z "$(message_box)" ] && break
@@ -57,5 +64,5 @@ done
 [ -z "$(message_box)" ] || { echo "the message box did not close on Enter"; exit 1; }
 timeout 60 xdotool windowfocus --sync "$window"
 xdotool key Escape
-timeout 60 tail --pid=$app -f /dev/null || { echo "the program did not end after Esc"; exit 1; }
+ends_within 60 $app || { echo "the program did not end after Esc"; exit 1; }
 wait $app

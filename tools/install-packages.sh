@@ -1,6 +1,6 @@
-#!/bin/sh
+#!/bin/bash
 # Installs those of the given Debian packages that are not installed yet, and nothing else.
-set -eu
+set -euo pipefail
 
 missing=""
 for package in "$@"; do

@@ -1,18 +1,20 @@
-#!/bin/sh
+#!/bin/bash
 # What Orca says while a user works the dialog by keyboard: the real program and Orca on a
 # virtual display with a D-Bus session and accessibility bus of their own, keys sent by xdotool
 # through the typical use, two result fields and a message box. Prints each step and Orca's
 # utterances after it. Needs the build (make run or make build-tests); installs the packages it
 # uses where they are missing.
 #   tools/orca-transcript.sh [PROGRAM]    (PROGRAM defaults to build/app/mirel)
-set -eu
-cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/app/mirel}")
+set -euo pipefail
+# A path given is taken from where the script was started.
+script=$(realpath "$0")
+program=$(realpath "${1:-$(dirname "$script")/../build/app/mirel}")
+cd "$(dirname "$script")/.."
 
 # Everything below runs on a session bus of its own, which ends with the script.
 if [ -z "${MIREL_ORCA_SESSION:-}" ]; then
     tools/install-packages.sh orca at-spi2-core dbus xvfb xauth xdotool
-    MIREL_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$program"
+    MIREL_ORCA_SESSION=1 exec dbus-run-session -- "$script" "$program"
 fi
 
 # Orca refuses to start beside another Orca of this user, and --replace would end the user's
@@ -85,11 +87,11 @@ step "Shift+Tab to the top-left list, Up 3 times to 0" shift+Tab Up Up Up
 step "Tab 3 times to Make Determinant 1, Space: a message box" Tab Tab Tab space
 step "Enter closes the message box" Return
 step "Esc closes the dialog" Escape
-timeout 30 tail --pid="$app" -f /dev/null || { echo "the program did not end after Esc" >&2; exit 1; }
+ends_within 30 "$app" || { echo "the program did not end after Esc" >&2; exit 1; }
 app=
 # Orca writes out the rest of its log as it ends.
 kill "$orca"
-timeout 10 tail --pid="$orca" -f /dev/null || true
+ends_within 10 "$orca" || true
 
 # An utterance may run over several lines of the log; its rows are joined with " / ".
 python3 - "$log" "$steps" <<'END'

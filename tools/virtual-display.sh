@@ -1,30 +1,59 @@
 # Sourced by scripts that need an X display of their own: start_virtual_display starts Xvfb on
-# a free display, points DISPLAY and Qt at it, and makes $work, a private folder; both go away
-# when the script exits.
+# a free display, points DISPLAY and Qt at it, and makes $work, a private folder; it fails at
+# once when Xvfb ends without a display. When the script ends, by itself or by INT or TERM, the
+# processes listed in $started end, then the display, and the folder goes away.
+started=""
+
 start_virtual_display() {
     work=$(mktemp -d)
     chmod 700 "$work"
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
-    trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+    # shellcheck disable=SC2086 # one word per process
+    trap 'kill $started 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
     for _ in $(seq 300); do
         [ -s "$work/display" ] && break
+        kill -0 $xvfb 2>/dev/null || break
         sleep 0.1
     done
-    [ -s "$work/display" ] || { echo "Xvfb did not start:"; cat "$work/xvfb.log"; return 1; }
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start:"
+        cat "$work/xvfb.log"
+        return 1
+    fi
     DISPLAY=:$(cat "$work/display")
     XDG_RUNTIME_DIR=$work
     export DISPLAY XDG_RUNTIME_DIR
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# The waits below ask again every tenth of a second rather than block in one long command,
+# which would hold INT and TERM back until it ended.
+
 # wait_for_window: once the program's window "Mirel" is shown, sets $window to its id; fails,
-# saying so, when none appears within 60 seconds. The window must be visible: Qt's hidden leader
-# window is named after the program, and xdotool's search ignores case.
+# saying so, when none appears within 60 seconds. The window must be visible: Qt's hidden
+# leader window is named after the program, and xdotool's search ignores case.
 wait_for_window() {
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mirel$' || true)
-    window=$(echo "$window" | head -n 1)
-    [ -n "$window" ] || { echo "no window named Mirel appeared"; return 1; }
+    for _ in $(seq 600); do
+        if window=$(xdotool search --onlyvisible --name '^Mirel$'); then
+            window=${window%%$'\n'*}
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no window named Mirel appeared"
+    return 1
+}
+
+# ends_within SECONDS PROCESS: whether the process ends within so many seconds.
+ends_within() {
+    for _ in $(seq $(($1 * 10))); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # open_window PROGRAM: starts PROGRAM as $app, waits for its window and gives that window the
@@ -32,6 +61,7 @@ wait_for_window() {
 open_window() {
     "$1" &
     app=$!
+    started="$started $app"
     wait_for_window
     timeout 60 xdotool windowfocus --sync "$window"
 }

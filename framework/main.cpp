@@ -154,6 +154,8 @@ int main(int, char *argv[])
     if (app->InitInstance())
         QApplication::exec();
     const int status = app->ExitInstance();
+    // Qt may still speak as it ends, when there is no connection left to look at.
+    qInstallMessageHandler(displayMessages.next);
     returningFromMain = true;
     return status;
 }

@@ -28,6 +28,8 @@ root=$(mktemp -d "/var/tmp/mirel-$release.XXXXXX")
 mounted=()
 clean_up() {
     local i process
+    # A second INT or TERM would end the cleaning half done.
+    trap '' INT TERM
     # What the suite started inside and left running would hold the mounts.
     for process in /proc/[0-9]*; do
         if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then

@@ -4,19 +4,39 @@
 # processes listed in $started end, then the display, and the folder goes away.
 started=""
 
+# An X display number that no X server on this machine uses: one of another root, such as a
+# chroot's, shows only by its abstract socket, which every root shares, and a client would reach
+# that server instead of ours.
+free_display() {
+    local listening number=0
+    listening=$(cat /proc/net/unix)$'\n'
+    while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] \
+        || [[ $listening == *"@/tmp/.X11-unix/X$number"$'\n'* ]]; do
+        number=$((number + 1))
+    done
+    echo "$number"
+}
+
 start_virtual_display() {
     work=$(mktemp -d)
     chmod 700 "$work"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb=$!
+    xvfb=""
     # shellcheck disable=SC2086 # one word per process
     trap 'kill $started 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
-    for _ in $(seq 300); do
-        [ -s "$work/display" ] && break
-        kill -0 $xvfb 2>/dev/null || break
-        sleep 0.1
+    # Another script may take the same free number first; Xvfb then ends, and the next is tried.
+    local attempt
+    for attempt in $(seq 10); do
+        Xvfb ":$(free_display)" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+            3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb=$!
+        for _ in $(seq 300); do
+            [ -s "$work/display" ] && break 2
+            kill -0 $xvfb 2>/dev/null || break
+            sleep 0.1
+        done
+        kill $xvfb 2>/dev/null || true
     done
     if [ ! -s "$work/display" ]; then
         echo "Xvfb did not start:"

@@ -8,8 +8,9 @@ TEST_PACKAGES := $(PACKAGE_PACKAGES)
 TEST_PACKAGES += googletest libgtest-dev valgrind
 TEST_PACKAGES += xvfb xauth xdotool x11-xkb-utils
 TEST_PACKAGES += desktop-file-utils appstream lintian devscripts man-db
-TEST_PACKAGES += xfwm4 openbox wmctrl x11-utils
+TEST_PACKAGES += xfwm4 openbox wmctrl x11-utils xclip
 TEST_PACKAGES += weston qt6-wayland
+TEST_PACKAGES += sway wtype wl-clipboard jq grim
 TEST_PACKAGES += dbus at-spi2-core
 # The fuzz run needs clang and the runtime of the same version; where clang++ is missing,
 # make test skips it and says so.

@@ -58,6 +58,66 @@ private:
     int m_row;
 };
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+// The item a list shows, as the one item selected among its children. The reader reads the
+// pick; only the user makes one.
+class ListSelection : public QAccessibleSelectionInterface
+{
+public:
+    ListSelection(QComboBox *list, const QAccessibleInterface &items)
+        : m_list(list)
+        , m_items(items)
+    {
+    }
+
+    int selectedItemCount() const override { return m_list->currentIndex() < 0 ? 0 : 1; }
+    QList<QAccessibleInterface *> selectedItems() const override
+    {
+        if (QAccessibleInterface *item = m_items.child(m_list->currentIndex()))
+            return {item};
+        return {};
+    }
+    bool select(QAccessibleInterface *) override { return false; }
+    bool unselect(QAccessibleInterface *) override { return false; }
+    bool selectAll() override { return false; }
+    bool clear() override { return false; }
+
+private:
+    QComboBox *m_list;
+    const QAccessibleInterface &m_items;
+};
+#endif
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// The text a list shows as its value text, which screen readers take for a list's value before
+// they look for an item or an edit field. Without it they find neither in a list with an edit
+// field, whose field Qt does not mark single-line, and say the list's name twice.
+class ListAttributes : public QAccessibleAttributesInterface
+{
+public:
+    explicit ListAttributes(QComboBox *list)
+        : m_list(list)
+    {
+    }
+
+    QList<QAccessible::Attribute> attributeKeys() const override
+    {
+        return {QAccessible::Attribute::Custom};
+    }
+    QVariant attributeValue(QAccessible::Attribute key) const override
+    {
+        if (key != QAccessible::Attribute::Custom)
+            return {};
+        return QVariant::fromValue(QHash<QString, QString>{
+            {QStringLiteral("valuetext"), m_list->currentText()}
+        });
+    }
+
+private:
+    QComboBox *m_list;
+};
+#endif
+
 // A list is named by its label and offers the item it shows as its value. On Linux, Qt's own
 // object for a list names it after its item instead, and gives a list without an edit field
 // neither a text nor any pick a screen reader announces.
@@ -76,13 +136,7 @@ public:
     ListAccessible(const ListAccessible &) = delete;
     ListAccessible &operator=(const ListAccessible &) = delete;
 
-    void *interface_cast(QAccessible::InterfaceType type) override
-    {
-        // A list with an edit field has its text there.
-        if (type == QAccessible::TextInterface && !List()->isEditable())
-            return static_cast<QAccessibleTextInterface *>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+    void *interface_cast(QAccessible::InterfaceType type) override;
 
     QString text(QAccessible::Text t) const override
     {
@@ -155,7 +209,33 @@ private:
     }
 
     mutable std::vector<QAccessible::Id> m_items; // registered as the reader asks for them
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    ListSelection m_selection{List(), *this};
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    ListAttributes m_attributes{List()};
+#endif
 };
+
+void *ListAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (type == QAccessible::AttributesInterface)
+        return static_cast<QAccessibleAttributesInterface *>(&m_attributes);
+#endif
+    // A list with an edit field has its text and its item there.
+    if (List()->isEditable())
+        return QAccessibleWidget::interface_cast(type);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    // Qt exports this as AT-SPI Selection, which newer screen readers read a list's item
+    // from: they take the list's text for its name.
+    if (type == QAccessible::SelectionInterface)
+        return static_cast<QAccessibleSelectionInterface *>(&m_selection);
+#endif
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
 
 // A pick made on the closed list by keys moves the reader's attention to the item picked, the
 // way it follows the current item of an open list.

@@ -1,7 +1,6 @@
 #include "framework/dialogwindow.h"
 
 #include "framework/accessible.h"
-#include "framework/combobox.h"
 #include "framework/dialogtemplate.h"
 #include "framework/listbehaviour.h"
 #include "framework/textfield.h"
@@ -10,12 +9,10 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QValidator>
 
 namespace {
 
@@ -41,35 +38,6 @@ private:
     int m_charWidth;
     int m_charHeight;
 };
-
-// Text typed into a list's edit field is shown but never accepted: the line edit then never
-// reports editing as finished, so the list neither adds the text as an item nor selects an
-// item that happens to match it, on Enter or when the focus leaves.
-class ShownNotAccepted : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &, int &) const override { return Intermediate; }
-};
-
-void SetUpDropDown(QComboBox *list)
-{
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setCompleter(nullptr);
-    QLineEdit *edit = list->lineEdit();
-    edit->setValidator(new ShownNotAccepted(edit));
-    // Typing clears the list's selection but keeps what the user typed.
-    QObject::connect(edit, &QLineEdit::textEdited, list, [list, edit](const QString &typed) {
-        if (list->currentIndex() == -1)
-            return;
-        const int cursor = edit->cursorPosition();
-        list->setCurrentIndex(-1);
-        edit->setText(typed);
-        edit->setCursorPosition(cursor);
-    });
-}
 
 } // namespace
 
@@ -131,10 +99,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
         return new QGroupBox(text, this);
     case ControlKind::ComboBox: {
         auto *list = new QComboBox(this);
-        SetUpListMouse(list);
-        list->setProperty(kSortedProperty, bool(control.style & CBS_SORT));
-        if (control.style & CBS_DROPDOWN)
-            SetUpDropDown(list);
+        SetUpList(list, control.style);
         return list;
     }
     case ControlKind::Edit: {

@@ -1,5 +1,6 @@
 #include "framework/wnd.h"
 
+#include "framework/commandannouncement.h"
 #include "framework/paintdc.h"
 #include "framework/winapp.h"
 
@@ -44,10 +45,13 @@ HICON CWnd::QueryDragIcon()
 
 void CWnd::OnCommand(int id)
 {
-    if (OnCmdMsg(Message::Command, id))
-        return;
-    if (CWinApp *app = AfxGetApp())
-        app->OnCmdMsg(Message::Command, id);
+    // A screen reader hears what the command changed; a sighted user sees it.
+    const CommandAnnouncement announcement(m_widget);
+    if (!OnCmdMsg(Message::Command, id)) {
+        if (CWinApp *app = AfxGetApp())
+            app->OnCmdMsg(Message::Command, id);
+    }
+    announcement.Announce();
 }
 
 QWidget *CWnd::GetSafeOwner()

@@ -8,12 +8,14 @@
 #include "tests/matrixentries.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <initializer_list>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -32,6 +34,9 @@ std::vector<EventSeen> *recording = nullptr;
 
 void Record(QAccessibleEvent *event)
 {
+    // An object in its destructor is no longer whole enough to be asked anything.
+    if (event->type() == QAccessible::ObjectDestroyed)
+        return;
     QAccessibleInterface *source = event->accessibleInterface();
     if (!recording || !source)
         return;
@@ -42,6 +47,10 @@ void Record(QAccessibleEvent *event)
         seen.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     if (event->type() == QAccessible::TextInserted)
         seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        seen.text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+#endif
     recording->push_back(seen);
 }
 
@@ -80,6 +89,76 @@ private:
     std::vector<EventSeen> m_events;
 };
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 announces, from the control the user is on; before it, a notification appears.
+constexpr QAccessible::Event kAnnouncement = QAccessible::Announcement;
+#else
+constexpr QAccessible::Event kAnnouncement = QAccessible::ObjectShow;
+#endif
+
+// What the screen reader hears of these events, and checks that each comes from where it
+// should: the focused control for an announcement, a notification of its own otherwise.
+QStringList Heard(const std::vector<EventSeen> &events, const QString &focused)
+{
+    QStringList heard;
+    for (const EventSeen &event : events) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        EXPECT_EQ(event.name, focused);
+        heard << event.text;
+#else
+        (void)focused;
+        if (event.role == QAccessible::Notification)
+            heard << event.name;
+#endif
+    }
+    return heard;
+}
+
+// The item of a list as this Qt's screen readers read it: from the list's value text where Qt
+// exports one; else from the edit field of a list that has one; else from the list's selection
+// where Qt exports one, and from its text before that.
+QString ItemAsRead(QAccessibleInterface *list)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAttributesInterface *attributes = list->attributesInterface();
+    if (!attributes)
+        return QStringLiteral("<no attributes>");
+    const QHash<QString, QString> custom
+        = attributes->attributeValue(QAccessible::Attribute::Custom)
+              .value<QHash<QString, QString>>();
+    if (!custom.contains(QStringLiteral("valuetext")))
+        return QStringLiteral("<no value text>");
+    const QString valueText = custom.value(QStringLiteral("valuetext"));
+#endif
+    QString read;
+    if (list->state().editable) {
+        QAccessibleTextInterface *edit = list->child(0)->textInterface();
+        read = edit->text(0, edit->characterCount());
+    } else {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+        QAccessibleSelectionInterface *selection = list->selectionInterface();
+        if (!selection)
+            return QStringLiteral("<no selection>");
+        QStringList selected;
+        for (QAccessibleInterface *item : selection->selectedItems()) {
+            EXPECT_EQ(item->parent(), list);
+            selected << item->text(QAccessible::Name);
+        }
+        EXPECT_EQ(selection->selectedItemCount(), selected.size());
+        read = selected.join(QLatin1Char('|'));
+#else
+        QAccessibleTextInterface *text = list->textInterface();
+        read = text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
+#endif
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    EXPECT_EQ(read, valueText);
+    return valueText;
+#else
+    return read;
+#endif
+}
+
 // Qt turns its accessibility on once it has found the screen reader's bus.
 bool ScreenReaderBusFound()
 {
@@ -114,7 +193,7 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
                 user.Press(key, modifiers);
             ASSERT_EQ(user.FocusedId(), c.id);
             events.Take({});
-            QStringList announced, values;
+            QStringList announced, values, read;
             for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) {
                 user.Press(key);
                 // A list without an edit field moves the reader to the item picked; one with
@@ -127,12 +206,17 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
                         event.role, c.editable ? QAccessible::EditableText : QAccessible::ListItem);
                     announced << (c.editable ? event.text : event.name);
                 }
-                values << QAccessible::queryAccessibleInterface(user.Control<QWidget>(c.id))
-                              ->text(QAccessible::Value);
+                QAccessibleInterface *list
+                    = QAccessible::queryAccessibleInterface(user.Control<QWidget>(c.id));
+                values << list->text(QAccessible::Value);
+                read << ItemAsRead(list);
+                // A reader that finds no item says the name in its place.
+                EXPECT_EQ(list->text(QAccessible::Name), c.label);
             }
             const QStringList picked = {"0", "1", "0"};
             EXPECT_EQ(announced, picked);
             EXPECT_EQ(values, picked);
+            EXPECT_EQ(read, picked);
         }
     });
 }
@@ -184,5 +268,71 @@ TEST(AccessibilityEvents, AFieldIsAnnouncedBeforeItsSelectionAndReadOnByDown)
         }
     });
 }
+
+// What a command changed, as the screen reader hears it once the user presses the button with
+// Space; the focus stays on the button.
+struct CommandCase
+{
+    const char *name;
+    void (*setUp)(DialogUser &user);
+    int button;
+    const char *heard; // nullptr: nothing, since nothing on screen changed
+    std::size_t messages;
+};
+
+const CommandCase kCommandCases[] = {
+  // The completed entry is heard; the given one and the field A, which change with it, not.
+    {"TheTypicalUseCompletesTheBottomRight",
+     [](DialogUser &user) { PickEntries(user, "2", "1", "1", ""); },          IDC_MAKE_DETERMINANT_1,
+     "A, bottom right, 1",                                                                                                   0},
+    {"AZeroTopLeftCompletesTheBottomLeft",
+     [](DialogUser &user) { PickEntries(user, "0", "1", "", "2"); },          IDC_MAKE_DETERMINANT_1,
+     "A, bottom left, -1",                                                                                                   0},
+ // After Calculate the fields of A, which keep the last results, are not news.
+    {"ANewDeterminantAfterCalculateNamesTheEntryOnly",
+     [](DialogUser &user) {
+            MakeTheTypicalMatrix(user);
+            user.Click(IDC_CALCULATE);
+        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1", 0},
+    {"CalculateNamesTheGroupsItFills",                 &MakeTheTypicalMatrix, IDC_CALCULATE,
+     "Powers of A and Action On Vectors updated",                                                                            0},
+ // The message box speaks for itself.
+    {"ARefusalLeavesItToTheMessageBox",
+     [](DialogUser &user) { PickEntries(user, "0", "0", nullptr, nullptr); },
+     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,               1},
+    {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix, IDC_MAKE_DETERMINANT_1, nullptr,
+     0                                                                                                                        },
+};
+
+void PrintTo(const CommandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CommandAnnouncements : public testing::TestWithParam<CommandCase>
+{
+};
+
+TEST_P(CommandAnnouncements, SayWhatTheCommandChanged)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    const CommandCase &c = GetParam();
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [&c](DialogUser &user) {
+        c.setUp(user);
+        user.TabTo(c.button);
+        const QString caption = user.Control<QPushButton>(c.button)->text();
+        EventRecorder events;
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(user.Messages().size(), c.messages);
+        EXPECT_EQ(user.FocusedId(), c.button);
+        const QStringList heard = Heard(events.Take({kAnnouncement}), caption);
+        EXPECT_EQ(heard, c.heard ? QStringList{c.heard} : QStringList{});
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(AccessibilityEvents, CommandAnnouncements,
+    testing::ValuesIn(kCommandCases),
+    [](const testing::TestParamInfo<CommandCase> &info) { return info.param.name; });
 
 } // namespace

@@ -123,6 +123,12 @@ void DialogUser::Press(int key, Qt::KeyboardModifiers modifiers)
     Settle();
 }
 
+void DialogUser::PressOn(QWidget *window, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), Qt::Key(key), modifiers);
+    Settle();
+}
+
 void DialogUser::TabTo(int id)
 {
     for (int presses = 0; presses < 30 && FocusedId() != id; ++presses)

@@ -49,6 +49,9 @@ public:
     void Click(int buttonId);
     // A key press on whatever has the keyboard focus.
     void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A key press as a window system delivers it to one of the program's windows, which passes
+    // it on to its focused widget.
+    void PressOn(QWidget *window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Presses Tab until the control has the focus.
     void TabTo(int id);
     // Turns the mouse wheel with the pointer at a point of a widget, by angleDelta eighths of a

@@ -5,14 +5,11 @@
 # help window kept above it, and the WM_CLASS that its desktop entry names.
 # Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
 set -euo pipefail
-# xfwm4 reads its settings through xfconf, over a D-Bus session: it gets one of its own.
-if [ -z "${MIREL_WINDOW_MANAGER_SESSION:-}" ]; then
-    MIREL_WINDOW_MANAGER_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
 program=$1
 entry=$2
 wm=$3
 . "$(dirname "$0")/../tools/virtual-display.sh"
+own_session_bus "$0" "$@"
 start_virtual_display
 
 fail() {
@@ -84,14 +81,7 @@ gone() {
     ! shown_window "$@" >/dev/null
 }
 
-case $wm in
-xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
-openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
-*) fail "unknown window manager" ;;
-esac
-wm_process=$!
-started=$wm_process
-eventually wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start: $(cat "$work/wm.log")"
+start_window_manager "$wm" || fail "it did not start"
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &

@@ -8,6 +8,9 @@ if [ -z "${MIREL_ACCESSIBILITY_SESSION:-}" ]; then
 fi
 . "$(dirname "$0")/../tools/virtual-display.sh"
 start_virtual_display
+# The accessibility bus puts its socket in the session's runtime folder; without one it would
+# share a folder with every other session of this user, the suite's parallel tests among them.
+dbus-update-activation-environment XDG_RUNTIME_DIR
 # A screen reader would start the accessibility bus; here asking for its address does.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null
 # Qt otherwise waits for a screen reader to say it is on. In the background, so that INT and

@@ -12,6 +12,10 @@ done
 as_root=""
 [ "$(id -u)" -eq 0 ] || as_root=sudo
 echo "Installing Debian packages:$missing"
-$as_root apt-get -o DPkg::Lock::Timeout=600 update
-# shellcheck disable=SC2086 # one word per package
-$as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends $missing
+# Another installation may hold the package database; wait for it rather than fail.
+wait_for_lock="-o DPkg::Lock::Timeout=600"
+# shellcheck disable=SC2086 # one word per option and per package
+$as_root apt-get $wait_for_lock update
+# shellcheck disable=SC2086
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get $wait_for_lock install -y \
+    --no-install-recommends $missing

@@ -49,6 +49,35 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# own_session_bus SCRIPT [ARGUMENT...]: runs the script again, once, under a D-Bus session of
+# its own that ends with it: xfwm4 reads its settings through xfconf, over the session bus, and
+# a fresh system has no bus to start on demand.
+own_session_bus() {
+    if [ -z "${MIREL_OWN_SESSION_BUS:-}" ]; then
+        MIREL_OWN_SESSION_BUS=1 exec dbus-run-session -- "$@"
+    fi
+}
+
+# start_window_manager xfwm4|openbox: starts that window manager on the display as
+# $wm_process, one of the processes that end with the script, and fails unless it manages the
+# display within 30 seconds.
+start_window_manager() {
+    case $1 in
+    xfwm4) xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 & ;;
+    openbox) openbox --sm-disable >"$work/wm.log" 2>&1 & ;;
+    *) echo "unknown window manager $1"; return 1 ;;
+    esac
+    wm_process=$!
+    started="$started $wm_process"
+    for _ in $(seq 300); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not start:"
+    cat "$work/wm.log"
+    return 1
+}
+
 # The waits below ask again every tenth of a second rather than block in one long command,
 # which would hold INT and TERM back until it ended.
 

@@ -1,16 +1,24 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
-TEST_PACKAGES := $(PACKAGE_PACKAGES) googletest libgtest-dev xvfb xauth xdotool valgrind \
-                 desktop-file-utils appstream lintian devscripts man-db xfwm4 openbox wmctrl \
-                 x11-utils xclip weston qt6-wayland sway wtype wl-clipboard jq grim dbus \
-                 at-spi2-core
-# The fuzz run needs clang; where clang++ is missing, make test skips it and says so.
-FUZZ_PACKAGES := libclang-rt-14-dev
-BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev libxcb1-dev
+# One group of packages a line, each named as every Debian release from 12 on names it.
+TEST_PACKAGES := $(PACKAGE_PACKAGES)
+TEST_PACKAGES += googletest libgtest-dev valgrind
+TEST_PACKAGES += xvfb xauth xdotool x11-xkb-utils
+TEST_PACKAGES += desktop-file-utils appstream lintian devscripts man-db
+TEST_PACKAGES += xfwm4 openbox wmctrl x11-utils xclip
+TEST_PACKAGES += weston qt6-wayland
+TEST_PACKAGES += sway wtype wl-clipboard jq grim
+TEST_PACKAGES += dbus at-spi2-core
+# The fuzz run needs clang and the runtime of the same version; where clang++ is missing,
+# make test skips it and says so.
 CLANG := $(shell command -v clang++)
+FUZZ_PACKAGES = libclang-rt-$(shell $(CLANG) -dumpversion | cut -d. -f1)-dev
+BENCH_PACKAGES := $(TEST_PACKAGES) libbenchmark-dev
+# Another Debian release for make test-release, made by debootstrap.
+RELEASE := trixie
 
 # CI turns warnings into errors; a user's newer compiler should not stop `make run`.
 WERROR := $(if $(CI),ON,OFF)
@@ -23,7 +31,7 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 HARDENED = -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
            -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 
-.PHONY: run test package build build-tests build-sanitized fuzz bench
+.PHONY: run test test-plain test-release package build build-tests build-sanitized fuzz bench
 
 run: build
 	./build/app/mirel
@@ -32,6 +40,15 @@ test: build-tests build-sanitized
 	cd build && ctest --output-on-failure -j$(JOBS)
 	cd build-sanitized && ctest --output-on-failure -j$(JOBS)
 	$(MAKE) --no-print-directory fuzz
+
+# The plain build's suite alone, without the sanitizers and the fuzzer.
+test-plain: build-tests
+	cd build && ctest --output-on-failure -j$(JOBS)
+
+# test-plain in a fresh clone on a new minimal system of another Debian release, as root.
+test-release:
+	tools/install-packages.sh debootstrap git
+	tools/test-release.sh $(RELEASE)
 
 # The core's libFuzzer target, built with clang alone, run for 30 seconds on the seeds.
 fuzz:

@@ -1,4 +1,5 @@
 // The program's entry point: starts Qt and hands over to the application object.
+#include "framework/displayconnection.h"
 #include "framework/winapp.h"
 
 #include <QApplication>
@@ -90,6 +91,45 @@ QStringList ReleaseStartupMessages()
     return std::exchange(startupMessages.held, {});
 }
 
+// Once the window system runs, Qt says in one line that the display went away, then ends the
+// program by a way of its version's choosing: exit() or _exit() with a status of its own (255 on
+// Wayland from Qt 6.8), or, on X11 from Qt 6.11, by ending the event loops, so that the dialog
+// returns as if the user closed it. Each message therefore goes on to the handler that was
+// there before and is then followed by a look at the connection: once it has broken, the
+// program ends at once with status 1, running no destructor over the dead connection. The lock
+// stays taken, so that no other thread of Qt's that noticed the loss too adds its own line. Qt
+// 6.4 hands out no Wayland connection but ends by exit(): an exit handler takes the same way
+// out, and a message that only repeats the one before it, as the second thread's would, is left
+// out.
+struct DisplayMessages
+{
+    std::recursive_mutex lock;
+    QtMessageHandler next = nullptr;
+    QString last;
+};
+DisplayMessages displayMessages;
+
+void EndWhenTheDisplayIsLost(
+    QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    displayMessages.lock.lock();
+    if (message != std::exchange(displayMessages.last, message))
+        displayMessages.next(type, context, message);
+    if (DisplayConnectionBroken())
+        std::_Exit(1);
+    displayMessages.lock.unlock();
+}
+
+bool returningFromMain = false;
+
+void EndUnlessReturningFromMain()
+{
+    if (returningFromMain)
+        return;
+    displayMessages.lock.lock();
+    std::_Exit(1);
+}
+
 } // namespace
 
 int main(int, char *argv[])
@@ -98,20 +138,27 @@ int main(int, char *argv[])
     int toolkitArgc = 1;
     char *toolkitArgv[] = {argv[0], nullptr};
     // Qt itself decides whether a window system can start; the handler only turns its failure
-    // into one line and status 1. Afterwards the handler it replaced takes over again.
+    // into one line and status 1. Afterwards the handler it replaced takes over again, behind
+    // the watch for a lost display.
     const QtMessageHandler replaced = qInstallMessageHandler(HoldBackStartupMessages);
     QApplication toolkit(toolkitArgc, toolkitArgv);
     // A platform may start without a screen, as linuxfb does without a framebuffer device; Qt
     // would abort at the first window.
     if (QGuiApplication::screens().isEmpty())
         EndWithoutAWindowSystem();
-    qInstallMessageHandler(replaced);
+    displayMessages.next = replaced;
+    qInstallMessageHandler(EndWhenTheDisplayIsLost);
     for (const QString &held : ReleaseStartupMessages())
         PrintMessage(held);
+    std::atexit(EndUnlessReturningFromMain);
 
     CWinApp *app = AfxGetApp();
     QGuiApplication::setDesktopFileName(ToQString(app->AppID()));
     if (app->InitInstance())
         QApplication::exec();
-    return app->ExitInstance();
+    const int status = app->ExitInstance();
+    // Qt may still speak as it ends, when there is no connection left to look at.
+    qInstallMessageHandler(displayMessages.next);
+    returningFromMain = true;
+    return status;
 }

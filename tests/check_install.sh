@@ -34,6 +34,11 @@ said=$(desktop-file-validate "$work/stage/usr/share/applications/$id.desktop" 2>
     && [ -z "$said" ] || { echo "desktop-file-validate: $said"; exit 1; }
 said=$(appstreamcli validate --no-net --pedantic "$work/stage/usr/share/metainfo/$id.metainfo.xml" 2>&1) \
     || { echo "$said"; exit 1; }
+# AppStream before 1.0 does not know the developer tag yet and says so, which is all it may say.
+unknown_to_old_appstream='^I: [^ ]*: unknown-tag developer$'
+case $(appstreamcli --version) in
+*" 0."*) said=$(echo "$said" | grep -v "$unknown_to_old_appstream" || true) ;;
+esac
 if echo "$said" | grep -qE '^[EWIP]: '; then
     echo "$said"
     exit 1
@@ -77,8 +82,17 @@ grep -m1 '<release ' "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" | grep
 
 said=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "lintian: $said"; exit 1; }
 program=$work/unpacked/usr/bin/mirel
-# Debian 12's compiler and dpkg-buildflags know no control-flow protection.
-said=$(hardening-check --nocfprotection "$program") || { echo "$said"; exit 1; }
+# Debian 12's compiler and dpkg-buildflags know no control-flow protection. Newer
+# hardening-check looks for AArch64's branch protection on every architecture.
+options=--nocfprotection
+# Its --help ends with status 1 on Debian 12.
+knows=$(hardening-check --help 2>&1 || true)
+case $(dpkg --print-architecture):$knows in
+arm64:*) ;;
+*--nobranchprotection*) options="$options --nobranchprotection" ;;
+esac
+# shellcheck disable=SC2086 # one word per option
+said=$(hardening-check $options "$program") || { echo "$said"; exit 1; }
 dynamic=$(readelf -d "$program")
 if grep -E 'RUNPATH|RPATH' <<<"$dynamic"; then
     echo "the installed program carries a library search path"

@@ -14,8 +14,22 @@
 #include <QTest>
 #include <QtTest/qtestspontaneevent.h>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
+
+namespace {
+
+// Moves the hand over a point of the widget as the window system reports a move, to the window
+// at once. QTest's move over a widget warps the pointer instead, and on X11 the move then
+// arrives only when the server answers, which on a busy machine can be after the next click.
+void MoveHandTo(QWidget *widget, QPoint point)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QTest::mouseMove(window, window->mapFromGlobal(widget->mapToGlobal(point)));
+}
+
+} // namespace
 
 int DialogUser::Run(CDialog &dialog, const std::function<void(DialogUser &)> &act)
 {
@@ -84,8 +98,8 @@ void DialogUser::Pick(int listId, const QString &item)
     // the opening one without a move in between, and Qt drops a move to where the pointer
     // already is, so the hand comes in from the corner; QTest takes (0, 0) for the middle.
     const QPoint itemCentre = view->visualRect(view->model()->index(row, 0)).center();
-    QTest::mouseMove(view->viewport(), QPoint(1, 1));
-    QTest::mouseMove(view->viewport(), itemCentre);
+    MoveHandTo(view->viewport(), QPoint(1, 1));
+    MoveHandTo(view->viewport(), itemCentre);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
     Settle();

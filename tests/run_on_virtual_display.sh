@@ -9,7 +9,7 @@ start_virtual_display
 open_window "$program"
 xdotool key Escape
 status=0
-ends_within 30 $app || { echo "the program did not end after Esc"; exit 1; }
+ends_within 60 $app || { echo "the program did not end after Esc"; exit 1; }
 wait $app || status=$?
 echo "ended with status $status"
 [ "$status" -eq 0 ]

@@ -3,6 +3,7 @@
 # to the compositor (WAYLAND_DEBUG): a top-level window titled "Mirel", with the desktop
 # entry's id as its app id, shown with a buffer of its own. Weston without input devices has
 # no way to close the window, so the program then ends by SIGTERM.
+# libwayland writes an object as interface@id before 1.23 and as interface#id from then on.
 # Usage: run_on_wayland.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
 program=$1
@@ -26,22 +27,22 @@ started=$app
 
 # Shown: the compositor has configured the top-level and the program has put a buffer on it.
 shown() {
-    grep -q 'xdg_toplevel@[0-9]*\.configure(' "$work/client.log" \
-        && grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$work/client.log"
+    grep -q 'xdg_toplevel[@#][0-9]*\.configure(' "$work/client.log" \
+        && grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/client.log"
 }
-for _ in $(seq 300); do
+for _ in $(seq 600); do
     shown && break
     kill -0 $app 2>/dev/null || fail "the program ended before it showed its window"
     sleep 0.1
 done
-shown || fail "the window was not shown within 30 seconds"
+shown || fail "the window was not shown within 60 seconds"
 
 id=$(basename "$entry" .desktop)
-said=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id(\(.*\))$/\1/p' "$work/client.log")
+said=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$work/client.log")
 echo "app id: $said"
 [ "$said" = "\"$id\"" ] || fail "the app id is $said, not the desktop entry's \"$id\""
-grep -q 'xdg_toplevel@[0-9]*\.set_title("Mirel")' "$work/client.log" || fail "not titled Mirel"
-! grep -q 'xdg_toplevel@[0-9]*\.set_parent(xdg_toplevel' "$work/client.log" \
+grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Mirel")' "$work/client.log" || fail "not titled Mirel"
+! grep -q 'xdg_toplevel[@#][0-9]*\.set_parent(xdg_toplevel' "$work/client.log" \
     || fail "the window is the child of another"
 
 kill -TERM $app

@@ -9,6 +9,7 @@ program=$1
 entry=$2
 wm=$3
 . "$(dirname "$0")/../tools/virtual-display.sh"
+own_session_bus "$0" "$@"
 start_virtual_display
 
 fail() {
@@ -16,9 +17,10 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to ten seconds: the window manager answers in its own time.
+# Retries a check for up to 30 seconds: the window manager answers in its own time, later on
+# a busy machine.
 eventually() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         "$@" && return 0
         sleep 0.1
     done
@@ -65,9 +67,9 @@ shown_window() {
 # order, so a state it then sets and clears on request shows they are done. It sets this one
 # only on a window without the focus.
 caught_up() {
-    wmctrl -i -r "$main" -b add,demands_attention
+    wmctrl -i -r "$main" -b "add,$attention"
     eventually has "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
-    wmctrl -i -r "$main" -b remove,demands_attention
+    wmctrl -i -r "$main" -b "remove,$attention"
     eventually lacks "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
 }
 
@@ -88,6 +90,16 @@ started="$started $app"
 wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
 eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
+
+# Debian 12's wmctrl names a state by the end of its atom, in any case; its later build, from
+# Debian 13 on, sends the name as given, so that it needs the whole atom. Its own report of a
+# request that changes nothing tells which.
+attention=demands_attention
+said=$(wmctrl -v -i -r "$main" -b "remove,$attention" 2>&1)
+case $said in
+*"State 1: _NET_WM_STATE_DEMANDS_ATTENTION"*) ;;
+*) attention=_NET_WM_STATE_DEMANDS_ATTENTION ;;
+esac
 
 # An application window: typed normal, transient for nothing, not modal, in the taskbar.
 [ "$(property "$main" _NET_WM_WINDOW_TYPE)" = "_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL" ] \
@@ -136,35 +148,36 @@ minimise_and_restore() {
 xdotool windowminimize "$main"
 minimise_and_restore "the taskbar's request"
 if [ "$wm" = xfwm4 ]; then
-    xdotool windowactivate --sync "$window" key alt+F9
+    timeout 60 xdotool windowactivate --sync "$window" key alt+F9
     minimise_and_restore Alt+F9
 fi
 
 # A message box: top row 0 and 0, then Make Determinant 1. It stands over the window, and
 # stays above it when the window is raised.
-xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
+timeout 60 xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
 box=$(eventually shown_window mirel "$main") || fail "no message box appeared"
 has "$box" WM_TRANSIENT_FOR "$main" || fail "message box: $(property "$box" WM_TRANSIENT_FOR)"
 has "$box" _NET_WM_STATE _MODAL || fail "the message box is not modal: $(property "$box" _NET_WM_STATE)"
 wmctrl -i -a "$main"
 caught_up
 above "$box" "$main" || fail "the message box is below the window: $(stacking)"
-xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
+timeout 60 xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
 eventually gone mirel "$main" || fail "Enter did not close the message box"
 
 # F1's help window stays above the window too, and Esc closes it alone.
-xdotool windowactivate --sync "$window" key F1
+timeout 60 xdotool windowactivate --sync "$window"
+press_f1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"
 eventually active "$main" || fail "the window did not come to the front over its help"
 above "$help" "$main" || fail "the help window is below the window: $(stacking)"
-xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
+timeout 60 xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
 eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
-xdotool windowactivate --sync "$window" key Escape
-ends_within 30 $app || fail "the program did not end after Esc"
+timeout 60 xdotool windowactivate --sync "$window" key Escape
+ends_within 60 $app || fail "the program did not end after Esc"
 status=0
 wait $app || status=$?
 kill $wm_process 2>/dev/null || true

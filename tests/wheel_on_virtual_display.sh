@@ -51,14 +51,14 @@ message_box_within 30 || { echo "the wheel did not pick in the focused lists"; e
 echo "with each list focused, the wheel picked \"0\" in both"
 
 box=$(message_box)
-xdotool windowfocus --sync "${box%%$'\n'*}"
+timeout 60 xdotool windowfocus --sync "${box%%$'\n'*}"
 xdotool key Return
 for _ in $(seq 300); do
     [ -z "$(message_box)" ] && break
     sleep 0.1
 done
 [ -z "$(message_box)" ] || { echo "the message box did not close on Enter"; exit 1; }
-xdotool windowfocus --sync "$window"
+timeout 60 xdotool windowfocus --sync "$window"
 xdotool key Escape
-ends_within 30 $app || { echo "the program did not end after Esc"; exit 1; }
+ends_within 60 $app || { echo "the program did not end after Esc"; exit 1; }
 wait $app

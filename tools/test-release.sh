@@ -1,0 +1,89 @@
+#!/bin/bash
+# Runs the plain test suite of a fresh clone of this checkout on another Debian release, as a
+# new user of that release would: in a minimal system made by debootstrap from the mirror this
+# machine's apt uses, with only make, g++ and git added, where `make test-plain` installs the
+# rest. The system is unmounted and removed at the end, whatever happens. Needs root.
+# Usage: test-release.sh RELEASE (a Debian suite or code name: trixie, sid, ...)
+set -euo pipefail
+release=$1
+checkout=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+
+# The first Debian mirror of apt's sources, in deb822 files or the one-line format.
+mirror() {
+    local sources
+    for sources in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$sources" ] || continue
+        awk 'tolower($1) == "uris:" && $2 ~ /\/debian\/?$/ { print $2 }' "$sources"
+    done
+    if [ -f /etc/apt/sources.list ]; then
+        awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\/.*\/debian\/?$/) print $i }' \
+            /etc/apt/sources.list
+    fi
+}
+mirror=$(mirror)
+mirror=${mirror%%$'\n'*}
+[ -n "$mirror" ] || { echo "no Debian mirror in apt's sources"; exit 1; }
+
+root=$(mktemp -d "/var/tmp/mirel-$release.XXXXXX")
+mounted=()
+clean_up() {
+    local i process
+    # A second INT or TERM would end the cleaning half done.
+    trap '' INT TERM
+    # What the suite started inside and left running would hold the mounts.
+    for process in /proc/[0-9]*; do
+        if [ "$(readlink "$process/root" 2>/dev/null)" = "$root" ]; then
+            kill -KILL "${process#/proc/}" 2>/dev/null || true
+        fi
+    done
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount --lazy "${mounted[i]}" || true
+    done
+    # Nothing is mounted below it any more, and --one-file-system keeps it so if one stays.
+    rm -rf --one-file-system "$root" "$root.log"
+}
+trap clean_up EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# A passing fault of the network should not fail the run: each fetch is tried three times.
+retry() {
+    local attempt
+    for attempt in 1 2 3; do
+        "$@" && return 0
+        echo "attempt $attempt of 3 failed: $*"
+        sleep $((attempt * 10))
+    done
+    return 1
+}
+
+echo "$release: a minimal system from $mirror in $root"
+bootstrap() {
+    rm -rf --one-file-system "${root:?}"/*
+    debootstrap --variant=minbase "$release" "$root" "$mirror" >"$root.log" 2>&1 \
+        || { tail -n 20 "$root.log"; return 1; }
+}
+retry bootstrap
+
+for point in proc sys dev dev/pts; do
+    mount --bind "/$point" "$root/$point"
+    mounted+=("$root/$point")
+done
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# A suite under way, such as unstable, may be signed for a time that has run out on the
+# mirror; apt retries its own downloads, too.
+cat >"$root/etc/apt/apt.conf.d/80mirel-test" <<'EOF'
+Acquire::Check-Valid-Until "false";
+Acquire::Retries "3";
+EOF
+
+inside() {
+    chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive "$@"
+}
+retry inside apt-get update
+retry inside apt-get install -y --no-install-recommends make g++ git
+
+git clone --quiet "$checkout" "$root/root/mirel"
+echo "$release: make test-plain in a fresh clone of $(git -C "$checkout" rev-parse --short HEAD)"
+inside sh -c "cd /root/mirel && make test-plain ${JOBS:+JOBS=$JOBS}"

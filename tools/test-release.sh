@@ -69,6 +69,10 @@ for point in proc sys dev dev/pts; do
     mount --bind "/$point" "$root/$point"
     mounted+=("$root/$point")
 done
+# Shared memory for every user, as on a booted system: the bound /dev has only the bare folder
+# beneath the machine's own, and a compositor that the suite runs as nobody needs it.
+mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+mounted+=("$root/dev/shm")
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 # A suite under way, such as unstable, may be signed for a time that has run out on the
 # mirror; apt retries its own downloads, too.

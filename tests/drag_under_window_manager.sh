@@ -8,6 +8,7 @@ set -euo pipefail
 program=$1
 wm=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
+own_session_bus "$0" "$@"
 start_virtual_display
 start_window_manager "$wm"
 

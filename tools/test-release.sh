@@ -1,8 +1,8 @@
 #!/bin/bash
 # Runs the plain test suite of a fresh clone of this checkout on another Debian release, as a
 # new user of that release would: in a minimal system made by debootstrap from the mirror this
-# machine's apt uses, with only make, g++ and git added, where `make test-plain` installs the
-# rest. The system is unmounted and removed at the end, whatever happens. Needs root.
+# machine's apt uses, with only make, g++ and git added, where `make build-tests` installs the
+# rest and builds, and `make test-plain` runs the plain suite. The system is unmounted and removed at the end, whatever happens. Needs root.
 # Usage: test-release.sh RELEASE (a Debian suite or code name: trixie, sid, ...)
 set -euo pipefail
 release=$1
@@ -25,6 +25,8 @@ mirror=${mirror%%$'\n'*}
 [ -n "$mirror" ] || { echo "no Debian mirror in apt's sources"; exit 1; }
 
 root=$(mktemp -d "/var/tmp/mirel-$release.XXXXXX")
+# The folder becomes the system's /, which every user, nobody among them, must be able to enter.
+chmod 755 "$root"
 mounted=()
 clean_up() {
     local i process
@@ -81,8 +83,9 @@ Acquire::Check-Valid-Until "false";
 Acquire::Retries "3";
 EOF
 
+network=()
 inside() {
-    chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    "${network[@]}" chroot "$root" env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive "$@"
 }
 retry inside apt-get update
@@ -90,4 +93,9 @@ retry inside apt-get install -y --no-install-recommends make g++ git
 
 git clone --quiet "$checkout" "$root/root/mirel"
 echo "$release: make test-plain in a fresh clone of $(git -C "$checkout" rev-parse --short HEAD)"
+# Installing and building need the network. The suite then runs in a network of its own: its
+# X servers and buses listen on abstract sockets, which every root on this machine shares, so a
+# client could otherwise reach a server of the machine's own suite running beside it.
+inside sh -c "cd /root/mirel && make build-tests ${JOBS:+JOBS=$JOBS}"
+network=(unshare --net)
 inside sh -c "cd /root/mirel && make test-plain ${JOBS:+JOBS=$JOBS}"

@@ -103,6 +103,13 @@ void DialogUser::Pick(int listId, const QString &item)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, itemCentre);
     ASSERT_FALSE(view->isVisible()) << "list " << listId << " did not close";
     Settle();
+    // On a busy X server the dialog may hear that it lost the keyboard to the open list only
+    // after the list has closed; the user goes on once the dialog has the keyboard again, and
+    // gives it back with a click where it does not come back by itself.
+    if (!QTest::qWaitForWindowActive(m_window, 2000)) {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window)) << "the dialog lost the keyboard";
+    }
 }
 
 void DialogUser::Type(int listId, const QString &text)

@@ -2,7 +2,8 @@
 # Runs the plain test suite of a fresh clone of this checkout on another Debian release, as a
 # new user of that release would: in a minimal system made by debootstrap from the mirror this
 # machine's apt uses, with only make, g++ and git added, where `make build-tests` installs the
-# rest and builds, and `make test-plain` runs the plain suite. The system is unmounted and removed at the end, whatever happens. Needs root.
+# rest and builds, and `make test-plain` runs the plain suite. The system is unmounted and
+# removed at the end, whatever happens. Needs root.
 # Usage: test-release.sh RELEASE (a Debian suite or code name: trixie, sid, ...)
 set -euo pipefail
 release=$1

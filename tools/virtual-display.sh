@@ -26,9 +26,11 @@ start_virtual_display() {
     trap 'exit 130' INT
     trap 'exit 143' TERM
     # Another script may take the same free number first; Xvfb then ends, and the next is tried.
+    # Without -noreset the server starts afresh each time its last client leaves, and drops a
+    # client that connects meanwhile, as a window manager does beside the probes that wait for it.
     local attempt
     for attempt in $(seq 10); do
-        Xvfb ":$(free_display)" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+        Xvfb ":$(free_display)" -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
             3>"$work/display" 2>"$work/xvfb.log" &
         xvfb=$!
         for _ in $(seq 300); do

@@ -38,10 +38,10 @@ tab_into_a_and_drag_left() {
     xdotool key Tab
     for _ in $(seq 100); do
         xdotool key ctrl+c
-        [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ] && break
+        [ -n "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" ] && break
         sleep 0.1
     done
-    [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ] || { echo "Tab selected nothing"; return 1; }
+    [ -n "$(timeout 3 xclip -o -selection clipboard 2>/dev/null)" ] || { echo "Tab selected nothing"; return 1; }
     drag 273 257 22
 }
 

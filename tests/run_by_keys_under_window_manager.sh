@@ -20,11 +20,14 @@ keys() {
     xdotool key "$@"
 }
 
-# What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard.
+# What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard. A program
+# slow to answer for its clipboard fails this one copy, and the caller asks again. xclip stays
+# behind to serve the emptied clipboard until the program takes it, away from this output, which
+# would otherwise stay open until then.
 copy() {
-    xclip -selection clipboard -i </dev/null
+    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
     keys ctrl+a ctrl+c
-    xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
+    timeout 3 xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
 }
 
 start_window_manager "$wm" || fail "it did not start"

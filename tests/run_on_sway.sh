@@ -99,11 +99,12 @@ keys() {
     done
 }
 
-# What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard.
+# What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard. A program
+# slow to answer for its clipboard fails this one copy, and the caller asks again.
 copy() {
     wl-copy --clear
     keys ctrl+a ctrl+c
-    wl-paste --no-newline 2>/dev/null | tr -d '\r'
+    timeout 3 wl-paste --no-newline 2>/dev/null | tr -d '\r'
 }
 use_the_dialog_by_keys
 

@@ -16,8 +16,11 @@ fail() {
     exit 1
 }
 
+# Keys come at a person's pace, a tenth of a second apart: at xdotool's own pace a key that
+# follows the one that closed a list can reach the X server while the list still holds the
+# keyboard, and goes to the closed list, as no person types.
 keys() {
-    xdotool key "$@"
+    xdotool key --delay 100 "$@"
 }
 
 # What the focused field or list shows, as Ctrl+A and Ctrl+C put it on the clipboard. A program

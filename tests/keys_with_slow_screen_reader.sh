@@ -41,7 +41,9 @@ within() {
     done
     return 1
 }
-box_shown() { [ -n "$(boxes)" ]; }
+# Shown and given the keyboard: a key sent before the box has it goes to the window behind it,
+# where the box's modality drops it.
+box_shown() { boxes | grep -qx "$(xdotool getwindowfocus)"; }
 box_gone() { [ -z "$(boxes)" ]; }
 
 # From Done to the top row, 0 and 0 from the lists, on to Make Determinant 1, which refuses

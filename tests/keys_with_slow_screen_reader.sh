@@ -33,14 +33,6 @@ xdotool windowfocus --sync "$window"
 boxes() {
     xdotool search --onlyvisible --name "^$(basename "$program")\$" | grep -vx "$window" || true
 }
-# within SECONDS COMMAND: whether the command succeeds within so many seconds.
-within() {
-    for _ in $(seq $(($1 * 10))); do
-        "${@:2}" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 # Shown and given the keyboard: a key sent before the box has it goes to the window behind it,
 # where the box's modality drops it.
 box_shown() { boxes | grep -qx "$(xdotool getwindowfocus)"; }

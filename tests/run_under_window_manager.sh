@@ -19,13 +19,7 @@ fail() {
 
 # Retries a check for up to 30 seconds: the window manager answers in its own time, later on
 # a busy machine.
-eventually() {
-    for _ in $(seq 300); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+eventually() { within 30 "$@"; }
 
 property() {
     xprop -id "$1" "$2"

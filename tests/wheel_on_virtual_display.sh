@@ -19,13 +19,7 @@ make_determinant_1() { point_at 51 62 && xdotool click 1; }
 message_box() {
     xdotool search --onlyvisible --name "^$(basename "$program")\$" | grep -vx "$window" || true
 }
-message_box_within() {
-    for _ in $(seq $(($1 * 10))); do
-        [ -n "$(message_box)" ] && return 0
-        sleep 0.1
-    done
-    return 1
-}
+message_box_shown() { [ -n "$(message_box)" ]; }
 
 # Then Esc. The program takes the notches, the click and the key in order, and a message box
 # from the click would take the key or keep it from the window: the program ending on it tells
@@ -47,7 +41,7 @@ notch_down_over_top_left
 xdotool key Tab
 notch_down_over_top_right
 make_determinant_1
-message_box_within 30 || { echo "the wheel did not pick in the focused lists"; exit 1; }
+within 30 message_box_shown || { echo "the wheel did not pick in the focused lists"; exit 1; }
 echo "with each list focused, the wheel picked \"0\" in both"
 
 box=$(message_box)

@@ -98,14 +98,18 @@ wait_for_window() {
     return 1
 }
 
-# ends_within SECONDS PROCESS: whether the process ends within so many seconds.
-ends_within() {
+# within SECONDS COMMAND...: whether the command succeeds within so many seconds.
+within() {
     for _ in $(seq $(($1 * 10))); do
-        kill -0 "$2" 2>/dev/null || return 0
+        "${@:2}" && return 0
         sleep 0.1
     done
     return 1
 }
+
+# ends_within SECONDS PROCESS: whether the process ends within so many seconds.
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+ends_within() { within "$1" has_ended "$2"; }
 
 # open_window PROGRAM: starts PROGRAM as $app, waits for its window and gives that window the
 # keyboard, as a user's click would.

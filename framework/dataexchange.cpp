@@ -1,7 +1,7 @@
 #include "framework/dataexchange.h"
 
 #include "framework/combobox.h"
-#include "framework/dialogwindow.h"
+#include "framework/widgets/dialogwindow.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -3,7 +3,7 @@
 #include "framework/combobox.h"
 #include "framework/dataexchange.h"
 #include "framework/dialogtemplate.h"
-#include "framework/dialogwindow.h"
+#include "framework/widgets/dialogwindow.h"
 
 #include <QComboBox>
 #include <QEventLoop>

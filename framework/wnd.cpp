@@ -1,6 +1,6 @@
 #include "framework/wnd.h"
 
-#include "framework/commandannouncement.h"
+#include "framework/accessibility/commandannouncement.h"
 #include "framework/paintdc.h"
 #include "framework/winapp.h"
 

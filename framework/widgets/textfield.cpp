@@ -1,4 +1,4 @@
-#include "framework/textfield.h"
+#include "framework/widgets/textfield.h"
 
 #include <QFocusEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "framework/commandannouncement.h"
+#include "framework/accessibility/commandannouncement.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

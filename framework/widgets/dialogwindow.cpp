@@ -1,9 +1,9 @@
-#include "framework/dialogwindow.h"
+#include "framework/widgets/dialogwindow.h"
 
-#include "framework/accessible.h"
+#include "framework/accessibility/accessible.h"
 #include "framework/dialogtemplate.h"
-#include "framework/listbehaviour.h"
-#include "framework/textfield.h"
+#include "framework/widgets/listbehaviour.h"
+#include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // The program's entry point: starts Qt and hands over to the application object.
-#include "framework/displayconnection.h"
+#include "framework/startup/displayconnection.h"
 #include "framework/winapp.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "framework/accessible.h"
+#include "framework/accessibility/accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

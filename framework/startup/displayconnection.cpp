@@ -1,4 +1,4 @@
-#include "framework/displayconnection.h"
+#include "framework/startup/displayconnection.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

@@ -1,4 +1,4 @@
-#include "framework/listbehaviour.h"
+#include "framework/widgets/listbehaviour.h"
 
 #include "framework/combobox.h"
 #include "framework/dialogtemplate.h"

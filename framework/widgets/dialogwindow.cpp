@@ -7,6 +7,7 @@
 #include "framework/wnd.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -39,6 +40,11 @@ private:
     int m_charHeight;
 };
 
+QString Translated(const char *context, const char *text)
+{
+    return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
+}
+
 } // namespace
 
 // An application window of its own; DoModal makes it a dialog where it has a parent. Window
@@ -61,7 +67,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     const DialogUnits units(font);
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
-        QWidget *widget = CreateControl(control);
+        QWidget *widget = CreateControl(control, form.context);
         if (control.id != -1)
             widget->setObjectName(QString::number(control.id));
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
@@ -77,33 +83,32 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
 
     for (const AccessibleName &accessible : form.accessibleNames) {
         if (QWidget *control = Control<QWidget>(accessible.controlId))
-            control->setAccessibleName(QString::fromUtf8(accessible.name));
+            control->setAccessibleName(Translated(form.context, accessible.name));
     }
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
 }
 
-QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
+QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char *context)
 {
-    const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::Button: {
-        auto *button = new QPushButton(text, this);
+        auto *button = new QPushButton(Translated(context, control.text), this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
         connect(button, &QPushButton::clicked, this,
             [this, id = control.id] { m_owner.OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, this);
+        return new QGroupBox(Translated(context, control.text), this);
     case ControlKind::ComboBox: {
         auto *list = new QComboBox(this);
         SetUpList(list, control.style);
         return list;
     }
     case ControlKind::Edit: {
-        auto *field = new TextField(text, this);
+        auto *field = new TextField(QString::fromUtf8(control.text), this);
         field->setReadOnly(control.style & ES_READONLY);
         field->setTextInteractionFlags(field->isReadOnly()
                 ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard

@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *CreateControl(const ControlTemplate &control);
+    QWidget *CreateControl(const ControlTemplate &control, const char *context);
 
     CWnd &m_owner;
 };

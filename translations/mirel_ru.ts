@@ -1,0 +1,145 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU" sourcelanguage="en">
+<context>
+    <name>CMatrixDlg</name>
+    <message>
+        <source>There must be a nonzero entry in the top row</source>
+        <extracomment>Message box text when both top entries of A are 0, so that no bottom row gives a nonzero determinant. The box grows to fit it.</extracomment>
+        <translation>В верхней строке должен быть ненулевой элемент</translation>
+    </message>
+    <message>
+        <source>You must specify the entry on the same diagonal as a zero</source>
+        <extracomment>Message box text when a top entry of A is 0 and the bottom entry on its diagonal (bottom right for top left, bottom left for top right) was not picked. The box grows to fit it.</extracomment>
+        <translation>Укажите элемент, стоящий на одной диагонали с нулём</translation>
+    </message>
+</context>
+<context>
+    <name>MatrixDialog</name>
+    <message>
+        <source>Done</source>
+        <extracomment>Button that closes the window and ends the program; it must fit a button 50 dialog units wide (12 characters of the fixed-pitch font, a Chinese character taking two).</extracomment>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Matrix A</source>
+        <extracomment>Title of the group that holds the four entry lists of the matrix A; it must fit a box 88 dialog units wide (22 characters).</extracomment>
+        <translation>Матрица A</translation>
+    </message>
+    <message>
+        <source>Make Determinant 1</source>
+        <extracomment>Button that completes the bottom row of A so that det A is 1; it must fit a button 80 dialog units wide (19 characters). Keep the number 1 as it is.</extracomment>
+        <translation>Определитель = 1</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <extracomment>Button that shows the powers of A and its action on the six points; it must fit a button 50 dialog units wide (12 characters).</extracomment>
+        <translation>Вычислить</translation>
+    </message>
+    <message>
+        <source>Powers of A</source>
+        <extracomment>Title of the column of fields showing A, A squared, ..., A to the sixth; it must fit a box 48 dialog units wide (12 characters).</extracomment>
+        <translation>Степени A</translation>
+    </message>
+    <message>
+        <source>Action On Vectors</source>
+        <extracomment>Title of the column of fields showing how A moves the six points of the projective line modulo 5, each as vector -&gt; image -&gt; normal form; it must fit a box 76 dialog units wide (19 characters).</extracomment>
+        <translation>Образы векторов</translation>
+    </message>
+    <message>
+        <source>Make Determinant 2</source>
+        <extracomment>Button that completes the bottom row of A so that det A is 2; it must fit a button 80 dialog units wide (19 characters). Keep the number 2 as it is.</extracomment>
+        <translation>Определитель = 2</translation>
+    </message>
+    <message>
+        <source>Make Determinant -1</source>
+        <extracomment>Button that completes the bottom row of A so that det A is -1; it must fit a button 80 dialog units wide (19 characters). Keep -1 as it is.</extracomment>
+        <translation>Определитель = -1</translation>
+    </message>
+    <message>
+        <source>Make Determinant -2</source>
+        <extracomment>Button that completes the bottom row of A so that det A is -2; it must fit a button 80 dialog units wide (19 characters). Keep -2 as it is.</extracomment>
+        <translation>Определитель = -2</translation>
+    </message>
+    <message>
+        <source>A, top left</source>
+        <extracomment>What a screen reader says for the list of the top left entry of the matrix A. Not shown.</extracomment>
+        <translation>A, слева вверху</translation>
+    </message>
+    <message>
+        <source>A, top right</source>
+        <extracomment>What a screen reader says for the list of the top right entry of the matrix A. Not shown.</extracomment>
+        <translation>A, справа вверху</translation>
+    </message>
+    <message>
+        <source>A, bottom left</source>
+        <extracomment>What a screen reader says for the list of the bottom left entry of the matrix A. Not shown.</extracomment>
+        <translation>A, слева внизу</translation>
+    </message>
+    <message>
+        <source>A, bottom right</source>
+        <extracomment>What a screen reader says for the list of the bottom right entry of the matrix A. Not shown.</extracomment>
+        <translation>A, справа внизу</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <extracomment>What a screen reader says for the field that shows the matrix A itself. Not shown.</extracomment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>A squared</source>
+        <extracomment>What a screen reader says for the field that shows A to the power 2. Not shown.</extracomment>
+        <translation>A в квадрате</translation>
+    </message>
+    <message>
+        <source>A cubed</source>
+        <extracomment>What a screen reader says for the field that shows A to the power 3. Not shown.</extracomment>
+        <translation>A в кубе</translation>
+    </message>
+    <message>
+        <source>A to the fourth</source>
+        <extracomment>What a screen reader says for the field that shows A to the power 4. Not shown.</extracomment>
+        <translation>A в четвёртой степени</translation>
+    </message>
+    <message>
+        <source>A to the fifth</source>
+        <extracomment>What a screen reader says for the field that shows A to the power 5. Not shown.</extracomment>
+        <translation>A в пятой степени</translation>
+    </message>
+    <message>
+        <source>A to the sixth</source>
+        <extracomment>What a screen reader says for the field that shows A to the power 6. Not shown.</extracomment>
+        <translation>A в шестой степени</translation>
+    </message>
+    <message>
+        <source>Action on (1, 0)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, 0), a point of the projective line modulo 5. Not shown; keep (1, 0) as it is.</extracomment>
+        <translation>Действие на (1, 0)</translation>
+    </message>
+    <message>
+        <source>Action on (0, 1)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (0, 1), a point of the projective line modulo 5. Not shown; keep (0, 1) as it is.</extracomment>
+        <translation>Действие на (0, 1)</translation>
+    </message>
+    <message>
+        <source>Action on (1, 1)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, 1), a point of the projective line modulo 5. Not shown; keep (1, 1) as it is.</extracomment>
+        <translation>Действие на (1, 1)</translation>
+    </message>
+    <message>
+        <source>Action on (1, 2)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, 2), a point of the projective line modulo 5. Not shown; keep (1, 2) as it is.</extracomment>
+        <translation>Действие на (1, 2)</translation>
+    </message>
+    <message>
+        <source>Action on (1, -2)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, -2), a point of the projective line modulo 5. Not shown; keep (1, -2) as it is.</extracomment>
+        <translation>Действие на (1, -2)</translation>
+    </message>
+    <message>
+        <source>Action on (1, -1)</source>
+        <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, -1), a point of the projective line modulo 5. Not shown; keep (1, -1) as it is.</extracomment>
+        <translation>Действие на (1, -1)</translation>
+    </message>
+</context>
+</TS>

@@ -44,7 +44,8 @@ Translations::Translations(const QString &base, const QLocale &locale)
 void Translations::Load(const QString &base, const QLocale &locale)
 {
     const QFileInfo file(base);
-    if (base.isEmpty() || !m_program.load(locale, file.fileName(), QStringLiteral("_"), file.path()))
+    if (base.isEmpty()
+        || !m_program.load(locale, file.fileName(), QStringLiteral("_"), file.path()))
         return;
     // Qt's texts in the language the program speaks, not merely the first one asked for.
     (void)m_toolkit.load(QLocale(m_program.language()), QStringLiteral("qtbase"),

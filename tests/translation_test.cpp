@@ -1,6 +1,7 @@
 // The dialog in each language the program speaks, as its user sees it: every caption, title,
 // name and message in that language's translation, each fitting its control at the dialog's
 // font, and the arithmetic's texts the same as in English.
+#include "app/matrixapp.h"
 #include "app/matrixdlg.h"
 #include "framework/dialogtemplate.h"
 #include "framework/startup/translations.h"
@@ -17,6 +18,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -157,6 +159,33 @@ TEST_P(InItsLanguage, ShowsEveryTextOfTheDialogInItsTranslationAndTheResultsAsIn
             EXPECT_EQ(seen.buttons, QStringList{QtsOk(GetParam())});
             EXPECT_EQ(seen.caption, "dialog_test");
         }
+    });
+}
+
+TEST_P(InItsLanguage, F1OpensTheHelpInItsLanguage)
+{
+    CMatrixApp app; // the real application object, with its help
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [this](DialogUser &user) {
+        user.Press(Qt::Key_F1);
+        const QTextBrowser *help = nullptr;
+        for (const QDialog *window :
+            user.Window()->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
+            if (window->isVisible() && window->findChild<QTextBrowser *>())
+                help = window->findChild<QTextBrowser *>();
+        }
+        ASSERT_NE(help, nullptr);
+        const QString text = help->toPlainText();
+        // It quotes the messages, names the controls as the dialog shows them, and explains
+        // the result texts, which are the same in every language.
+        for (const QString &topic : {m_source.Of("CMatrixDlg", kNoNonzeroTopEntry),
+                 m_source.Of("CMatrixDlg", kZeroNeedsItsDiagonal),
+                 m_source.Of("MatrixDialog", "Calculate"),
+                 m_source.Of("MatrixDialog", "Powers of A"),
+                 m_source.Of("MatrixDialog", "Action On Vectors"), QStringLiteral("Error"),
+                 QStringLiteral("rror"), QStringLiteral("->")})
+            EXPECT_TRUE(text.contains(topic)) << topic.toStdString();
+        EXPECT_FALSE(text.contains(QLatin1String("Make Determinant"))) << "the English help";
     });
 }
 

@@ -1,7 +1,8 @@
 #!/bin/bash
 # Every shipped language has its translation file, each file is what `make translations` would
 # make of the sources now, and every entry in it is finished: a text added, changed or removed
-# in the code without a refresh, or left untranslated, fails here.
+# in the code without a refresh, or left untranslated, fails here. Each language also has its
+# help page and its lines in the desktop entry and the metainfo.
 # Usage: check_translations.sh LUPDATE LCONVERT LANGUAGE...
 set -euo pipefail
 lupdate=$1
@@ -51,5 +52,19 @@ for language in "$@"; do
     [ "$unfinished" -eq 0 ] || fail "translations/$file has $unfinished entries not finished"
     messages=$(grep -c '<message>' "$work/as-made/$file" || true)
     echo "$file: $messages texts, all finished and up to date"
+done
+# What the desktop and the software centre show, and the help, in every language.
+entry=$source/res/io.github.mirel.mirel.desktop
+metainfo=$source/res/io.github.mirel.mirel.metainfo.xml.in
+paragraphs=$(grep -c '^ *<p>$' "$metainfo")
+for language in "$@"; do
+    [ -s "$source/res/help_$language.html" ] || fail "no help page res/help_$language.html"
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$entry" || fail "the desktop entry has no $key[$language]"
+    done
+    grep -q "<summary xml:lang=\"$language\">" "$metainfo" || fail "the metainfo has no summary in $language"
+    translated=$(grep -c "^ *<p xml:lang=\"$language\">$" "$metainfo" || true)
+    [ "$translated" -eq "$paragraphs" ] \
+        || fail "the metainfo's description has $translated of its $paragraphs paragraphs in $language"
 done
 exit $failed

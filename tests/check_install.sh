@@ -89,6 +89,11 @@ grep -m1 '<release ' "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" | grep
 
 said=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "lintian: $said"; exit 1; }
 program=$work/unpacked/usr/bin/mirel
+# The translations are inside the program: where it cannot open a window, it says so in German.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=de_DE.UTF-8 "$program" 2>&1 | head -n 1) || true
+[ "$said" = "mirel konnte auf dem Desktop kein Fenster öffnen: Es ist keine Anzeige gesetzt (über SSH: ssh -X verwenden)." ] \
+    || { echo "the packaged program does not speak German: $said"; exit 1; }
 # Debian 12's compiler and dpkg-buildflags know no control-flow protection. Newer
 # hardening-check looks for AArch64's branch protection on every architecture.
 options=--nocfprotection

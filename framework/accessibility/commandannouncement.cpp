@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -96,7 +97,10 @@ void CommandAnnouncement::Announce() const
             continue;
         if (qobject_cast<QComboBox *>(now.control)) {
             // An empty text is read as a screen reader reads an empty control.
-            const QString text = now.text.isEmpty() ? QStringLiteral("blank") : now.text;
+            //: What a screen reader hears for a list a command left empty, after the list's
+            //: name: "A, bottom right, blank". Say it as screen readers say an empty field.
+            const QString blank = QCoreApplication::translate("CommandAnnouncement", "blank");
+            const QString text = now.text.isEmpty() ? blank : now.text;
             lists << now.control->accessibleName() + QStringLiteral(", ") + text;
         } else if (const QString group = GroupOf(now.control); !groups.contains(group)) {
             groups << group;
@@ -104,9 +108,18 @@ void CommandAnnouncement::Announce() const
     }
     // The lists hold what the user set up, the fields what follows from it: a new entry is
     // the news, and the fields that changed with it would only repeat it.
-    const QString message = !lists.isEmpty() ? lists.join(QStringLiteral("; "))
-        : !groups.isEmpty() ? groups.join(QStringLiteral(" and ")) + QStringLiteral(" updated")
-                            : QString();
+    QString message;
+    if (!lists.isEmpty()) {
+        message = lists.join(QStringLiteral("; "));
+    } else if (!groups.isEmpty()) {
+        //: Joins the titles of the groups a command filled, as in "Powers of A and Action On
+        //: Vectors updated"; mind the blanks.
+        const QString joint = QCoreApplication::translate("CommandAnnouncement", " and ");
+        //: What a screen reader hears once a command has filled groups of fields; %1 is their
+        //: titles, as in "Powers of A and Action On Vectors updated".
+        message = QCoreApplication::translate("CommandAnnouncement", "%1 updated")
+                      .arg(groups.join(joint));
+    }
     if (message.isEmpty())
         return;
     Tell(m_window, message);

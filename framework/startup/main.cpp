@@ -30,30 +30,52 @@ void PrintMessage(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// The desktop's language, found before Qt starts: the start may fail inside Qt's application
+// object, before translate() can be asked.
+const Translations *startupLanguage = nullptr;
+
+QString Say(const char *text)
+{
+    return startupLanguage ? startupLanguage->Translate("Startup", text) : QString::fromUtf8(text);
+}
+
 // By the time this is asked, Qt has tried the platform the variables name, Wayland before X,
 // and failed; so they tell the user what did not work.
 QString WhyNoWindowSystem()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
-        return QStringLiteral("the platform \"%1\" named by QT_QPA_PLATFORM did not start")
+        //: Why the program could not start, after "... could not open a window on the desktop:".
+        //: %1 is the value of the variable QT_QPA_PLATFORM, such as xcb.
+        return Say(QT_TRANSLATE_NOOP(
+                       "Startup", "the platform \"%1\" named by QT_QPA_PLATFORM did not start"))
             .arg(platform);
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString x = qEnvironmentVariable("DISPLAY");
     if (!wayland.isEmpty() && !x.isEmpty())
-        return QStringLiteral(
-            "neither the Wayland display \"%1\" nor the X display \"%2\" can be reached")
+        //: Why the program could not start. %1 is a Wayland display such as wayland-0, %2 an X
+        //: display such as :0.
+        return Say(
+            QT_TRANSLATE_NOOP("Startup",
+                "neither the Wayland display \"%1\" nor the X display \"%2\" can be reached"))
             .arg(wayland, x);
     if (!wayland.isEmpty())
-        return QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(wayland);
+        //: Why the program could not start. %1 is a Wayland display such as wayland-0.
+        return Say(QT_TRANSLATE_NOOP("Startup", "the Wayland display \"%1\" cannot be reached"))
+            .arg(wayland);
     if (!x.isEmpty())
-        return QStringLiteral("the X display \"%1\" cannot be reached").arg(x);
-    return QStringLiteral("no display is set (over SSH, use ssh -X)");
+        //: Why the program could not start. %1 is an X display such as :0.
+        return Say(QT_TRANSLATE_NOOP("Startup", "the X display \"%1\" cannot be reached")).arg(x);
+    //: Why the program could not start: neither DISPLAY nor WAYLAND_DISPLAY is set. Keep
+    //: "ssh -X", a command.
+    return Say(QT_TRANSLATE_NOOP("Startup", "no display is set (over SSH, use ssh -X)"));
 }
 
 [[noreturn]] void EndWithoutAWindowSystem()
 {
-    PrintMessage(QStringLiteral("%1 could not open a window on the desktop: %2.")
+    //: The one line the program says on standard error when it cannot start. %1 is the
+    //: program's name, %2 why, one of the other texts here; keep the full stop at the end.
+    PrintMessage(Say(QT_TRANSLATE_NOOP("Startup", "%1 could not open a window on the desktop: %2."))
                      .arg(ToQString(AfxGetAppName()), WhyNoWindowSystem()));
     // Qt's first complaint is its own reason, such as the display it could not connect to.
     const std::lock_guard guard(startupMessages.lock);
@@ -142,6 +164,7 @@ int main(int, char *argv[])
     // The desktop's language is found before Qt starts, so that a start that fails can say why in
     // it; once the application object is there, every text speaks it.
     Translations translations(app ? ToQString(app->m_translations) : QString());
+    startupLanguage = &translations;
     // Qt itself decides whether a window system can start; the handler only turns its failure
     // into one line and status 1. Afterwards the handler it replaced takes over again, behind
     // the watch for a lost display.

@@ -1,6 +1,8 @@
 // What a screen reader finds of the programs on the desktop: on the accessibility bus, each
 // program's accessible objects, one a line, indented by depth, as their role, their name and
 // any text they hold, shown ones only. Ends with status 1 when there is no bus to read.
+#include "tests/accessibilitybus.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -124,20 +126,9 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     qDBusRegisterMetaType<ObjectReference>();
     qDBusRegisterMetaType<QList<ObjectReference>>();
-    const QDBusReply<QString> address
-        = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
-    if (!address.isValid()) {
-        std::fprintf(stderr, "no accessibility bus: %s\n", qPrintable(address.error().message()));
+    const QDBusConnection bus = ConnectToAccessibilityBus();
+    if (!bus.isConnected())
         return 1;
-    }
-    const QDBusConnection bus
-        = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
-    if (!bus.isConnected()) {
-        std::fprintf(stderr, "cannot reach the accessibility bus\n");
-        return 1;
-    }
     Reader(bus).Print({QStringLiteral("org.a11y.atspi.Registry"),
                           QDBusObjectPath(QStringLiteral("/org/a11y/atspi/accessible/root"))},
         0);

@@ -11,15 +11,12 @@
 #        ACCESSIBLE-TREE de|es
 set -euo pipefail
 . "$(dirname "$0")/use_the_dialog_by_keys.sh"
+. "$(dirname "$0")/x11_keys.sh"
 program=$1
 tree=$2
 language=$3
 . "$(dirname "$0")/../tools/virtual-display.sh"
-work=$(mktemp -d)
-# shellcheck disable=SC2086 # one word per process
-trap 'kill $started 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+work_on_the_display_given
 
 unset LC_ALL LC_MESSAGES LANGUAGE
 export LANG=de_DE.UTF-8
@@ -73,18 +70,6 @@ fail() {
     echo "$language: $*"
     [ ! -s "$work/tree" ] || { echo "the screen reader finds:"; cut -c1-200 "$work/tree"; }
     exit 1
-}
-
-# At a person's pace, as in the other tests with real keys.
-keys() {
-    xdotool key --delay 100 "$@"
-}
-
-# What the focused control shows, as Ctrl+A and Ctrl+C put it on the clipboard.
-copy() {
-    xclip -selection clipboard -i </dev/null >/dev/null 2>&1
-    keys ctrl+a ctrl+c
-    timeout 3 xclip -selection clipboard -o 2>/dev/null | tr -d '\r'
 }
 
 # finds LINE...: whether the screen reader finds every one of these lines, after indenting.

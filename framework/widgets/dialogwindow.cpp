@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 
 // Dialog units follow the dialog font: a horizontal unit is a quarter of its average
@@ -132,8 +134,15 @@ void DialogWindow::FocusFirstTabStop()
 
 void DialogWindow::CentreOnScreen()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and top-left corner on it, where the
+    // user can still move it and reach the first lists; the position is the frame's.
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
 }
 
 void DialogWindow::reject()

@@ -5,6 +5,6 @@ class QWidget;
 
 // Shows the window over the program's others and gives it the keyboard. X11 window managers
 // do so on the program's request; a Wayland compositor may only mark the window as wanting
-// attention, as sway does, but every one puts a window that opens in front with the keyboard,
-// so there the window opens afresh.
+// attention (sway) or refuse (mutter, after a click), but puts a window that opens in front
+// with the keyboard, so there the window opens afresh.
 void BringToFront(QWidget *window);

@@ -1,12 +1,11 @@
 #include "framework/widgets/dialogwindow.h"
 
-#include "framework/accessibility/accessible.h"
+#include "framework/accessibility/listaccessible.h"
 #include "framework/dialogtemplate.h"
-#include "framework/widgets/listbehaviour.h"
+#include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -14,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,11 +103,8 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char 
     }
     case ControlKind::GroupBox:
         return new QGroupBox(Translated(context, control.text), this);
-    case ControlKind::ComboBox: {
-        auto *list = new QComboBox(this);
-        SetUpList(list, control.style);
-        return list;
-    }
+    case ControlKind::ComboBox:
+        return new DropDownList(control.style & CBS_DROPDOWN, control.style & CBS_SORT, this);
     case ControlKind::Edit: {
         auto *field = new TextField(QString::fromUtf8(control.text), this);
         field->setReadOnly(control.style & ES_READONLY);
@@ -137,8 +135,15 @@ void DialogWindow::FocusFirstTabStop()
 
 void DialogWindow::CentreOnScreen()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and top-left corner on it, where the
+    // user can still move it and reach the first lists; the position is the frame's.
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
 }
 
 void DialogWindow::reject()

@@ -112,13 +112,16 @@ void CommandAnnouncement::Announce() const
     if (!lists.isEmpty()) {
         message = lists.join(QStringLiteral("; "));
     } else if (!groups.isEmpty()) {
-        //: Joins the titles of the groups a command filled, as in "Powers of A and Action On
-        //: Vectors updated"; mind the blanks.
-        const QString joint = QCoreApplication::translate("CommandAnnouncement", " and ");
+        QString named = groups.takeFirst();
+        for (const QString &group : groups) {
+            //: Joins the titles of two groups of fields a command filled, as in "Powers of A
+            //: and Action On Vectors"; %1 may itself be such a pair.
+            named
+                = QCoreApplication::translate("CommandAnnouncement", "%1 and %2").arg(named, group);
+        }
         //: What a screen reader hears once a command has filled groups of fields; %1 is their
         //: titles, as in "Powers of A and Action On Vectors updated".
-        message = QCoreApplication::translate("CommandAnnouncement", "%1 updated")
-                      .arg(groups.join(joint));
+        message = QCoreApplication::translate("CommandAnnouncement", "%1 updated").arg(named);
     }
     if (message.isEmpty())
         return;

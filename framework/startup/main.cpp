@@ -36,7 +36,8 @@ const Translations *startupLanguage = nullptr;
 
 QString Say(const char *text)
 {
-    return startupLanguage ? startupLanguage->Translate("Startup", text) : QString::fromUtf8(text);
+    return startupLanguage ? startupLanguage->Translate("FailedStart", text)
+                           : QString::fromUtf8(text);
 }
 
 // By the time this is asked, Qt has tried the platform the variables name, Wayland before X,
@@ -48,7 +49,7 @@ QString WhyNoWindowSystem()
         //: Why the program could not start, after "... could not open a window on the desktop:".
         //: %1 is the value of the variable QT_QPA_PLATFORM, such as xcb.
         return Say(QT_TRANSLATE_NOOP(
-                       "Startup", "the platform \"%1\" named by QT_QPA_PLATFORM did not start"))
+                       "FailedStart", "the platform \"%1\" named by QT_QPA_PLATFORM did not start"))
             .arg(platform);
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString x = qEnvironmentVariable("DISPLAY");
@@ -56,27 +57,29 @@ QString WhyNoWindowSystem()
         //: Why the program could not start. %1 is a Wayland display such as wayland-0, %2 an X
         //: display such as :0.
         return Say(
-            QT_TRANSLATE_NOOP("Startup",
+            QT_TRANSLATE_NOOP("FailedStart",
                 "neither the Wayland display \"%1\" nor the X display \"%2\" can be reached"))
             .arg(wayland, x);
     if (!wayland.isEmpty())
         //: Why the program could not start. %1 is a Wayland display such as wayland-0.
-        return Say(QT_TRANSLATE_NOOP("Startup", "the Wayland display \"%1\" cannot be reached"))
+        return Say(QT_TRANSLATE_NOOP("FailedStart", "the Wayland display \"%1\" cannot be reached"))
             .arg(wayland);
     if (!x.isEmpty())
         //: Why the program could not start. %1 is an X display such as :0.
-        return Say(QT_TRANSLATE_NOOP("Startup", "the X display \"%1\" cannot be reached")).arg(x);
+        return Say(QT_TRANSLATE_NOOP("FailedStart", "the X display \"%1\" cannot be reached"))
+            .arg(x);
     //: Why the program could not start: neither DISPLAY nor WAYLAND_DISPLAY is set. Keep
     //: "ssh -X", a command.
-    return Say(QT_TRANSLATE_NOOP("Startup", "no display is set (over SSH, use ssh -X)"));
+    return Say(QT_TRANSLATE_NOOP("FailedStart", "no display is set (over SSH, use ssh -X)"));
 }
 
 [[noreturn]] void EndWithoutAWindowSystem()
 {
     //: The one line the program says on standard error when it cannot start. %1 is the
     //: program's name, %2 why, one of the other texts here; keep the full stop at the end.
-    PrintMessage(Say(QT_TRANSLATE_NOOP("Startup", "%1 could not open a window on the desktop: %2."))
-                     .arg(ToQString(AfxGetAppName()), WhyNoWindowSystem()));
+    PrintMessage(
+        Say(QT_TRANSLATE_NOOP("FailedStart", "%1 could not open a window on the desktop: %2."))
+            .arg(ToQString(AfxGetAppName()), WhyNoWindowSystem()));
     // Qt's first complaint is its own reason, such as the display it could not connect to.
     const std::lock_guard guard(startupMessages.lock);
     if (!startupMessages.held.isEmpty())

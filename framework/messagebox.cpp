@@ -1,5 +1,6 @@
 #include "framework/messagebox.h"
 
+#include "framework/qtfeatures.h"
 #include "framework/winapp.h"
 #include "framework/wnd.h"
 
@@ -10,10 +11,10 @@ void AfxMessageBox(const CString &text)
     QWidget *owner = CWnd::GetSafeOwner();
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The screen readers beside Qt 6.8 and later read a box's message from its description or
-    // its labels, and the newest skip the label, which takes the focus; those beside older Qt
-    // read both, and would say the message twice.
+#if QT_HAS(accessible_announcement)
+    // The screen readers beside a Qt that announces read a box's message from its description
+    // or its labels, and the newest skip the label, which takes the focus; those beside older
+    // Qt read both, and would say the message twice.
     box.setAccessibleDescription(box.text());
 #endif
     box.exec();

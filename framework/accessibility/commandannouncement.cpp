@@ -1,5 +1,7 @@
 #include "framework/accessibility/commandannouncement.h"
 
+#include "framework/qtfeatures.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -29,7 +31,7 @@ QString GroupOf(const QWidget *field)
     return field->accessibleName();
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
 void Tell(QWidget *window, const QString &message)
 {
     // Announced from the control the user is on, where a screen reader listens.

@@ -1,7 +1,8 @@
 #include "framework/icon.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QStyle>
 #include <QVariant>
 
 HICON LoadIcon(int resourceId)
@@ -18,4 +19,10 @@ HICON LoadIcon(int resourceId)
         icon.addFile(images.filePath(name));
     qApp->setProperty(key.constData(), QVariant::fromValue(icon));
     return icon;
+}
+
+int GetSystemMetrics(SystemMetric)
+{
+    // Icons are square: one size serves for both the width and the height.
+    return QApplication::style()->pixelMetric(QStyle::PM_LargeIconSize);
 }

@@ -2,13 +2,12 @@
 
 #include "framework/qtfeatures.h"
 #include "framework/winapp.h"
-#include "framework/wnd.h"
 
 #include <QMessageBox>
 
 void AfxMessageBox(const CString &text)
 {
-    QWidget *owner = CWnd::GetSafeOwner();
+    QWidget *owner = AfxGetSafeOwner();
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
 #if QT_HAS(accessible_announcement)

@@ -1,6 +1,7 @@
 #include "framework/widgets/dialogwindow.h"
 
 #include "framework/accessibility/listaccessible.h"
+#include "framework/commandroute.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
@@ -80,7 +81,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     }
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
+    connect(help, &QShortcut::activated, this, [this] { RouteCommand(m_owner, ID_HELP); });
 }
 
 QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
@@ -91,7 +92,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
         auto *button = new QPushButton(text, this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
         connect(button, &QPushButton::clicked, this,
-            [this, id = control.id] { m_owner.OnCommand(id); });
+            [this, id = control.id] { RouteCommand(m_owner, id); });
         return button;
     }
     case ControlKind::GroupBox:
@@ -134,7 +135,7 @@ void DialogWindow::CentreOnScreen()
 
 void DialogWindow::reject()
 {
-    m_owner.OnCommand(IDCANCEL);
+    RouteCommand(m_owner, IDCANCEL);
 }
 
 void DialogWindow::paintEvent(QPaintEvent *)

@@ -1,0 +1,8 @@
+// Where a command from a window's button or key goes: to the window's message map and, if no
+// handler there takes it, to the application's.
+#pragma once
+
+class CWnd;
+
+// A screen reader then hears what the command changed; a sighted user sees it.
+void RouteCommand(CWnd &window, int id);

@@ -1,15 +1,12 @@
 #include "framework/commandroute.h"
 
-#include "framework/accessibility/commandannouncement.h"
 #include "framework/winapp.h"
 #include "framework/wnd.h"
 
 void RouteCommand(CWnd &window, int id)
 {
-    const CommandAnnouncement announcement(window.Widget());
     if (!window.OnCmdMsg(Message::Command, id)) {
         if (CWinApp *app = AfxGetApp())
             app->OnCmdMsg(Message::Command, id);
     }
-    announcement.Announce();
 }

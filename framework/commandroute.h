@@ -4,5 +4,4 @@
 
 class CWnd;
 
-// A screen reader then hears what the command changed; a sighted user sees it.
 void RouteCommand(CWnd &window, int id);

@@ -1,5 +1,6 @@
 #include "framework/accessibility/listaccessible.h"
 
+#include "framework/accessibility/commandannouncement.h"
 #include "framework/qtfeatures.h"
 #include "framework/widgets/dropdownlist.h"
 
@@ -307,6 +308,9 @@ void InstallAccessibleControls()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&CreateAccessible);
+#if !QT_HAS(accessible_announcement)
+        QAccessible::installFactory(&CreateCommandNotice);
+#endif
         return true;
     }();
     (void)installed;

@@ -14,6 +14,9 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // Dialog units follow the dialog font: a horizontal unit is a quarter of its average
@@ -62,8 +65,11 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
         QWidget *widget = CreateControl(control);
-        if (control.id != -1)
+        if (control.id != -1) {
+            // The id is also the control's name, by which tools and tests find it.
             widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
         // Controls stand over the group boxes as their siblings. One that fills its own
         // rectangle spares Qt repainting the group box beneath it at every click and change
@@ -80,8 +86,17 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
             control->setAccessibleName(QString::fromUtf8(accessible.name));
     }
 
+    std::vector<QWidget *> inputs, results;
+    for (const ControlTemplate &control : form.controls) {
+        if (std::ranges::find(form.inputs, control.id) != form.inputs.end())
+            inputs.push_back(m_controls[control.id]);
+        if (std::ranges::find(form.results, control.id) != form.results.end())
+            results.push_back(m_controls[control.id]);
+    }
+    m_announcement.SetControls(std::move(inputs), std::move(results));
+
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { RouteCommand(m_owner, ID_HELP); });
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_HELP); });
 }
 
 QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
@@ -91,8 +106,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
     case ControlKind::Button: {
         auto *button = new QPushButton(text, this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
-        connect(button, &QPushButton::clicked, this,
-            [this, id = control.id] { RouteCommand(m_owner, id); });
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
@@ -135,7 +149,14 @@ void DialogWindow::CentreOnScreen()
 
 void DialogWindow::reject()
 {
-    RouteCommand(m_owner, IDCANCEL);
+    OnCommand(IDCANCEL);
+}
+
+void DialogWindow::OnCommand(int id)
+{
+    m_announcement.NoteBefore();
+    RouteCommand(m_owner, id);
+    m_announcement.Announce();
 }
 
 void DialogWindow::paintEvent(QPaintEvent *)

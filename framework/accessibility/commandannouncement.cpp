@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -65,8 +66,11 @@ void CommandAnnouncement::Announce()
         if (after[i] == m_before[i])
             continue;
         if (i < m_inputs.size()) {
-            // An empty text is read as a screen reader reads an empty control.
-            const QString text = after[i].isEmpty() ? QStringLiteral("blank") : after[i];
+            const QString text = after[i].isEmpty()
+                //: Said for a list that a command emptied, as a screen reader says an empty
+                //: control.
+                ? QCoreApplication::translate("CommandAnnouncement", "blank")
+                : after[i];
             lists << m_inputs[i]->accessibleName() + QStringLiteral(", ") + text;
         } else if (const QString group = GroupOf(m_results[i - m_inputs.size()]);
                    !groups.contains(group)) {
@@ -75,11 +79,20 @@ void CommandAnnouncement::Announce()
     }
     // The inputs hold what the user set up, the results what follows from it: a new entry is
     // the news, and the results that changed with it would only repeat it.
-    const QString message = !lists.isEmpty() ? lists.join(QStringLiteral("; "))
-        : !groups.isEmpty() ? groups.join(QStringLiteral(" and ")) + QStringLiteral(" updated")
-                            : QString();
-    if (!message.isEmpty())
-        Tell(message);
+    if (!lists.isEmpty()) {
+        Tell(lists.join(QStringLiteral("; ")));
+    } else if (!groups.isEmpty()) {
+        QString named = groups.takeFirst();
+        for (const QString &group : groups) {
+            //: Joins the titles of two groups of result fields that a command changed, as in
+            //: "Powers of A and Action On Vectors"; %1 may itself be such a pair.
+            named
+                = QCoreApplication::translate("CommandAnnouncement", "%1 and %2").arg(named, group);
+        }
+        //: Said after a command that changed the result fields of these groups; %1 is one or
+        //: more group titles, as in "Powers of A and Action On Vectors updated".
+        Tell(QCoreApplication::translate("CommandAnnouncement", "%1 updated").arg(named));
+    }
 }
 
 std::vector<QString> CommandAnnouncement::WhatIsShown() const

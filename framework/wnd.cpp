@@ -13,16 +13,12 @@ void CWnd::GetClientRect(CRect *rect) const
     *rect = {0, 0, client.width(), client.height()};
 }
 
-void CWnd::SetIcon(const HICON &icon, IconKind kind)
+void CWnd::SetIcon(const HICON &icon, IconKind)
 {
-    if (!m_widget)
-        return;
-    // Qt keeps one icon per window and picks the size it needs, so the big and the small
-    // icon become its 32- and 16-pixel images.
-    const int side = kind == ICON_BIG ? 32 : 16;
-    QIcon windowIcon = m_widget->windowIcon();
-    windowIcon.addPixmap(icon.pixmap(side));
-    m_widget->setWindowIcon(windowIcon);
+    // Qt keeps one icon per window and picks the size it needs from it, so the big and the
+    // small icon are one and the same.
+    if (m_widget)
+        m_widget->setWindowIcon(icon);
 }
 
 void CWnd::EraseIconBackground(CPaintDC &dc)

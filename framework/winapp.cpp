@@ -1,5 +1,6 @@
 #include "framework/winapp.h"
 
+#include "framework/widgets/bringtofront.h"
 #include "framework/wnd.h"
 
 #include <QApplication>
@@ -50,9 +51,7 @@ void CWinApp::OnHelp()
         m_helpWindow->resize(m_helpFile.width, m_helpFile.height);
         QObject::connect(m_helpWindow, &QDialog::finished, m_helpWindow, &QObject::deleteLater);
     }
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    BringToFront(m_helpWindow);
 }
 
 CWinApp *AfxGetApp()

@@ -143,8 +143,15 @@ void DialogWindow::FocusFirstTabStop()
 
 void DialogWindow::CentreOnScreen()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and top-left corner on it, where the
+    // user can still move it and reach the first lists; the position is the frame's.
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
 }
 
 void DialogWindow::reject()

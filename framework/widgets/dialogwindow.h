@@ -25,6 +25,7 @@ public:
     }
 
     void FocusFirstTabStop();
+    // Centres the window on its screen's available area, its top left kept on that area.
     void CentreOnScreen();
     // Esc and the close box end up here.
     void reject() override;

@@ -1,8 +1,8 @@
 #include "framework/messagebox.h"
 
+#include "framework/qtfeatures.h"
 #include "framework/widgets/bringtofront.h"
 #include "framework/winapp.h"
-#include "framework/wnd.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -11,13 +11,13 @@
 
 void AfxMessageBox(const CString &text)
 {
-    QWidget *owner = CWnd::GetSafeOwner();
+    QWidget *owner = AfxGetSafeOwner();
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // The screen readers beside Qt 6.8 and later read a box's message from its description or
-    // its labels, and the newest skip the label, which takes the focus; those beside older Qt
-    // read both, and would say the message twice.
+#if QT_HAS(accessible_announcement)
+    // The screen readers beside a Qt that announces read a box's message from its description
+    // or its labels, and the newest skip the label, which takes the focus; those beside older
+    // Qt read both, and would say the message twice.
     box.setAccessibleDescription(box.text());
 #endif
     // A window manager keeps the box above the windows it blocks; sway raises whichever the

@@ -43,7 +43,7 @@ void CWinApp::OnHelp()
             return;
         // A child of the dialog, so that the window manager keeps it above the dialog, a modal
         // dialog's modality does not block it, and it closes with the dialog.
-        m_helpWindow = new QDialog(CWnd::GetSafeOwner());
+        m_helpWindow = new QDialog(AfxGetSafeOwner());
         m_helpWindow->setWindowTitle(ToQString(AfxGetAppName()));
         auto *text = new QTextBrowser(m_helpWindow);
         text->setHtml(QString::fromUtf8(help.readAll()));
@@ -58,6 +58,15 @@ void CWinApp::OnHelp()
 CWinApp *AfxGetApp()
 {
     return currentApp;
+}
+
+QWidget *AfxGetSafeOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return currentApp && currentApp->m_pMainWnd ? currentApp->m_pMainWnd->Widget() : nullptr;
 }
 
 CString AfxGetAppName()

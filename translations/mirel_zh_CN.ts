@@ -18,17 +18,17 @@
     <name>CommandAnnouncement</name>
     <message>
         <source>blank</source>
-        <extracomment>What a screen reader hears for a list a command left empty, after the list&apos;s name: &quot;A, bottom right, blank&quot;. Say it as screen readers say an empty field.</extracomment>
+        <extracomment>Said for a list that a command emptied, as a screen reader says an empty control.</extracomment>
         <translation>空</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <extracomment>Joins the titles of two groups of fields a command filled, as in &quot;Powers of A and Action On Vectors&quot;; %1 may itself be such a pair.</extracomment>
+        <extracomment>Joins the titles of two groups of result fields that a command changed, as in &quot;Powers of A and Action On Vectors&quot;; %1 may itself be such a pair.</extracomment>
         <translation>%1和%2</translation>
     </message>
     <message>
         <source>%1 updated</source>
-        <extracomment>What a screen reader hears once a command has filled groups of fields; %1 is their titles, as in &quot;Powers of A and Action On Vectors updated&quot;.</extracomment>
+        <extracomment>Said after a command that changed the result fields of these groups; %1 is one or more group titles, as in &quot;Powers of A and Action On Vectors updated&quot;.</extracomment>
         <translation>%1已更新</translation>
     </message>
 </context>
@@ -36,32 +36,32 @@
     <name>FailedStart</name>
     <message>
         <source>the platform &quot;%1&quot; named by QT_QPA_PLATFORM did not start</source>
-        <extracomment>Why the program could not start, after &quot;... could not open a window on the desktop:&quot;. %1 is the value of the variable QT_QPA_PLATFORM, such as xcb.</extracomment>
+        <extracomment>Why no window can open; %1 is the value of the variable QT_QPA_PLATFORM, which stays as it is.</extracomment>
         <translation>QT_QPA_PLATFORM 指定的平台“%1”未能启动</translation>
     </message>
     <message>
         <source>neither the Wayland display &quot;%1&quot; nor the X display &quot;%2&quot; can be reached</source>
-        <extracomment>Why the program could not start. %1 is a Wayland display such as wayland-0, %2 an X display such as :0.</extracomment>
+        <extracomment>Why no window can open; %1 is a Wayland display&apos;s name, %2 an X display&apos;s.</extracomment>
         <translation>无法连接 Wayland 显示“%1”，也无法连接 X 显示“%2”</translation>
     </message>
     <message>
         <source>the Wayland display &quot;%1&quot; cannot be reached</source>
-        <extracomment>Why the program could not start. %1 is a Wayland display such as wayland-0.</extracomment>
+        <extracomment>Why no window can open; %1 is a Wayland display&apos;s name, such as wayland-0.</extracomment>
         <translation>无法连接 Wayland 显示“%1”</translation>
     </message>
     <message>
         <source>the X display &quot;%1&quot; cannot be reached</source>
-        <extracomment>Why the program could not start. %1 is an X display such as :0.</extracomment>
+        <extracomment>Why no window can open; %1 is an X display&apos;s name, such as :0.</extracomment>
         <translation>无法连接 X 显示“%1”</translation>
     </message>
     <message>
         <source>no display is set (over SSH, use ssh -X)</source>
-        <extracomment>Why the program could not start: neither DISPLAY nor WAYLAND_DISPLAY is set. Keep &quot;ssh -X&quot;, a command.</extracomment>
+        <extracomment>Why no window can open; &quot;ssh -X&quot; is a command and stays as it is.</extracomment>
         <translation>未设置显示（通过 SSH 时请使用 ssh -X）</translation>
     </message>
     <message>
         <source>%1 could not open a window on the desktop: %2.</source>
-        <extracomment>The one line the program says on standard error when it cannot start. %1 is the program&apos;s name, %2 why, one of the other texts here; keep the full stop at the end.</extracomment>
+        <extracomment>The line a program that cannot start prints; %1 is the program&apos;s name, %2 one of the reasons, which follow the colon as the language writes a sentence there.</extracomment>
         <translation>%1 无法在桌面上打开窗口：%2。</translation>
     </message>
 </context>

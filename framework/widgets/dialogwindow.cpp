@@ -1,6 +1,7 @@
 #include "framework/widgets/dialogwindow.h"
 
 #include "framework/accessibility/listaccessible.h"
+#include "framework/commandroute.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
@@ -15,6 +16,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -69,8 +71,11 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
         QWidget *widget = CreateControl(control, form.context);
-        if (control.id != -1)
+        if (control.id != -1) {
+            // The id is also the control's name, by which tools and tests find it.
             widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
         // Controls stand over the group boxes as their siblings. One that fills its own
         // rectangle spares Qt repainting the group box beneath it at every click and change
@@ -87,8 +92,17 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
             control->setAccessibleName(Translated(form.context, accessible.name));
     }
 
+    std::vector<QWidget *> inputs, results;
+    for (const ControlTemplate &control : form.controls) {
+        if (std::ranges::find(form.inputs, control.id) != form.inputs.end())
+            inputs.push_back(m_controls[control.id]);
+        if (std::ranges::find(form.results, control.id) != form.results.end())
+            results.push_back(m_controls[control.id]);
+    }
+    m_announcement.SetControls(std::move(inputs), std::move(results));
+
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_HELP); });
 }
 
 QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char *context)
@@ -97,8 +111,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char 
     case ControlKind::Button: {
         auto *button = new QPushButton(Translated(context, control.text), this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
-        connect(button, &QPushButton::clicked, this,
-            [this, id = control.id] { m_owner.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
@@ -148,7 +161,14 @@ void DialogWindow::CentreOnScreen()
 
 void DialogWindow::reject()
 {
-    m_owner.OnCommand(IDCANCEL);
+    OnCommand(IDCANCEL);
+}
+
+void DialogWindow::OnCommand(int id)
+{
+    m_announcement.NoteBefore();
+    RouteCommand(m_owner, id);
+    m_announcement.Announce();
 }
 
 void DialogWindow::paintEvent(QPaintEvent *)

@@ -231,8 +231,7 @@ TEST(AccessibilityEvents, AFieldIsAnnouncedBeforeItsSelectionAndReadOnByDown)
     ASSERT_TRUE(ScreenReaderBusFound());
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         EventRecorder events;
         // From Calculate into A, down, on to A squared, down, and back by Shift+Tab to A,
         // whose caret Down left on the second row. A reader that hears of a field's caret or
@@ -361,31 +360,28 @@ struct CommandCase
 const CommandCase kCommandCases[] = {
   // The completed entry is heard; the given one and the field A, which change with it, not.
     {"TheTypicalUseCompletesTheBottomRight",
-     [](DialogUser &user) { PickEntries(user, "2", "1", "1", ""); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom right, 1",                                                                                                                             0},
+     [](DialogUser &user) { PickEntries(user, "2", "1", "1", ""); },               IDC_MAKE_DETERMINANT_1,
+     "A, bottom right, 1",                                                                                                                                  0},
     {"AZeroTopLeftCompletesTheBottomLeft",
-     [](DialogUser &user) { PickEntries(user, "0", "1", "", "2"); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom left, -1",                                                                                                                             0},
+     [](DialogUser &user) { PickEntries(user, "0", "1", "", "2"); },               IDC_MAKE_DETERMINANT_1,
+     "A, bottom left, -1",                                                                                                                                  0},
  // After Calculate the fields of A, which keep the last results, are not news.
-    {"ANewDeterminantAfterCalculateNamesTheEntryOnly",
-     [](DialogUser &user) {
-            MakeTheTypicalMatrix(user);
-            user.Click(IDC_CALCULATE);
-        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1",                           0},
-    {"CalculateNamesTheGroupsItFills",                 &MakeTheTypicalMatrix, IDC_CALCULATE,
-     "Powers of A and Action On Vectors updated",                                                                                                      0},
+    {"ANewDeterminantAfterCalculateNamesTheEntryOnly", &CalculateTheTypicalMatrix,
+     IDC_MAKE_DETERMINANT_2,                                                                               "A, bottom right, -1",                           0},
+    {"CalculateNamesTheGroupsItFills",                 &MakeTheTypicalMatrix,      IDC_CALCULATE,
+     "Powers of A and Action On Vectors updated",                                                                                                           0},
  // An entry the command emptied is heard as a reader hears an empty list.
     {"AnEmptiedEntryIsHeardAsBlank",
      [](DialogUser &user) {
             PickEntries(user, "1", "2", nullptr, nullptr);
             user.Type(IDC_COMBO_C, "3");
-        },                                                                    IDC_MAKE_DETERMINANT_1, "A, bottom right, Error; A, bottom left, blank", 0},
+        },                                                                         IDC_MAKE_DETERMINANT_1, "A, bottom right, Error; A, bottom left, blank", 0},
  // The message box speaks for itself.
     {"ARefusalLeavesItToTheMessageBox",
      [](DialogUser &user) { PickEntries(user, "0", "0", nullptr, nullptr); },
-     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,                                         1},
-    {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix, IDC_MAKE_DETERMINANT_1, nullptr,
-     0                                                                                                                                                  },
+     IDC_MAKE_DETERMINANT_1,                                                                               nullptr,                                         1},
+    {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix,      IDC_MAKE_DETERMINANT_1, nullptr,
+     0                                                                                                                                                       },
 };
 
 void PrintTo(const CommandCase &c, std::ostream *os)

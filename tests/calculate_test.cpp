@@ -78,8 +78,7 @@ TEST(CalculateCommand, UsesTheLastMatrixBuiltNotTheLists)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         const QStringList typical = AllFields(user);
         PickEntries(user, "1", "0", "-2", "2");
         user.Click(IDC_CALCULATE);
@@ -91,8 +90,7 @@ TEST(CalculateCommand, ADeterminantCommandChangesOnlyTheFirstField)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         QStringList expected = AllFields(user);
         PickEntries(user, "1", "0", "2", "");
         user.Click(IDC_MAKE_DETERMINANT_2);
@@ -107,8 +105,7 @@ TEST(CalculateCommand, ResultsSurviveDoneAndShowAgainWhenTheDialogReopens)
     QStringList shown;
     EXPECT_EQ(DialogUser::Run(dlg,
                   [&shown](DialogUser &user) {
-                      MakeTheTypicalMatrix(user);
-                      user.Click(IDC_CALCULATE);
+                      CalculateTheTypicalMatrix(user);
                       shown = AllFields(user);
                       user.Click(IDOK); // reads every field back into its text
                   }),
@@ -151,12 +148,7 @@ TEST(CalculateCommand, AgreesWithIntegersForEveryMatrixTheButtonsBuild)
                                 << button.determinant);
                             const size_t messages = user.Messages().size();
                             user.Click(button.id);
-                            // A top row of zeros is refused, and so is a zero whose
-                            // diagonal has no bottom entry.
-                            const char *refusal = a == 0 && b == 0 ? kNoNonzeroTopEntry
-                                : (a == 0 && d.isEmpty()) || (b == 0 && c.isEmpty())
-                                ? kZeroNeedsItsDiagonal
-                                : nullptr;
+                            const char *refusal = RefusalOf(kResidueText[a], kResidueText[b], c, d);
                             if (refusal) {
                                 ASSERT_EQ(user.Messages().size(), messages + 1);
                                 EXPECT_EQ(user.Messages().back().text, refusal);
@@ -165,8 +157,8 @@ TEST(CalculateCommand, AgreesWithIntegersForEveryMatrixTheButtonsBuild)
                             ASSERT_EQ(user.Messages().size(), messages);
                             if (c.isEmpty() && d.isEmpty())
                                 continue; // no residue to complete from: "Error" is shown
-                            const IntMatrix m = {a, b, ResidueOf(Shown(user, IDC_COMBO_C)),
-                                ResidueOf(Shown(user, IDC_COMBO_D))};
+                            const IntMatrix m = {a, b, ResidueShown(Shown(user, IDC_COMBO_C)),
+                                ResidueShown(Shown(user, IDC_COMBO_D))};
                             ASSERT_GE(m[2], 0);
                             ASSERT_GE(m[3], 0);
                             EXPECT_EQ(Determinant(m), ResidueOf(button.determinant));

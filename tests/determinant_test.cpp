@@ -48,8 +48,7 @@ TEST(DeterminantCommands, RefuseAnUnusableTopRowAndChangeNothing)
             CMatrixDlg dlg;
             DialogUser::Run(dlg, [&](DialogUser &user) {
                 // Results of an earlier matrix, to see that a refusal leaves them alone.
-                MakeTheTypicalMatrix(user);
-                user.Click(IDC_CALCULATE);
+                CalculateTheTypicalMatrix(user);
                 const QStringList before = AllFields(user);
 
                 PickEntries(user, c.a, c.b, c.c, c.d);

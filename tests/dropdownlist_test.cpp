@@ -21,15 +21,7 @@
 
 namespace {
 
-constexpr int kLists[] = {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D};
 constexpr int kNotch = 120;
-const QStringList kTopItems = {"0", "1", "-1", "2", "-2"};
-const QStringList kBottomItems = {"", "0", "1", "-1", "2", "-2"};
-
-bool IsTopList(int id)
-{
-    return id == IDC_COMBO_A || id == IDC_COMBO_B;
-}
 
 // What the four lists show and which of their items is selected.
 QStringList ListsSeen(const DialogUser &user)
@@ -153,14 +145,6 @@ struct StartCase
 void PrintTo(const StartCase &c, std::ostream *os)
 {
     *os << "list " << c.list << ", " << c.state.toStdString();
-}
-
-// An item as a name: "-1" is "Minus1", the empty item "Empty".
-QString ItemName(const QString &item)
-{
-    if (item.isEmpty())
-        return QStringLiteral("Empty");
-    return QString(item).replace(QLatin1Char('-'), QStringLiteral("Minus"));
 }
 
 // Every list from every state a user can leave it in, with the focus on it.

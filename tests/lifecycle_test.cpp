@@ -57,8 +57,7 @@ TEST(DialogLifecycle, HundredsOfRunsLeaveTheHeapWhereItWas)
     for (int run = 1; run <= kWarmUp + kMeasured; ++run) {
         CMatrixDlg dlg;
         const int result = DialogUser::Run(dlg, [](DialogUser &user) {
-            MakeTheTypicalMatrix(user);
-            user.Click(IDC_CALCULATE);
+            CalculateTheTypicalMatrix(user);
             user.Click(IDOK);
         });
         ASSERT_EQ(result, IDOK) << "run " << run;

@@ -1,5 +1,7 @@
 #include "core/matrix.h"
 
+#include "tests/residues.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,9 +46,6 @@ TEST(MatrixCompletion, CompletesTheBottomRowByItsRules)
     }
 }
 
-// The balanced texts of the residues 0 to 4, indexed by the residue itself.
-const char *const kResidueText[5] = {"0", "1", "2", "-2", "-1"};
-
 TEST(MatrixCompletion, ResidueEntriesReachTheChosenDeterminant)
 {
     // Every top row with a nonzero divisor and every given bottom entry, checked in integers.
@@ -60,13 +59,7 @@ TEST(MatrixCompletion, ResidueEntriesReachTheChosenDeterminant)
                     const CMatrix m(kResidueText[a], kResidueText[b],
                         giveD ? "" : kResidueText[given], giveD ? kResidueText[given] : "",
                         kResidueText[det]);
-                    int c = -1, d = -1;
-                    for (int r = 0; r < 5; ++r) {
-                        if (m.m_c == kResidueText[r])
-                            c = r;
-                        if (m.m_d == kResidueText[r])
-                            d = r;
-                    }
+                    const int c = ResidueOf(m.m_c), d = ResidueOf(m.m_d);
                     SCOPED_TRACE(testing::Message()
                         << a << " " << b << " / " << m.m_c << " " << m.m_d << " det " << det);
                     ASSERT_GE(c, 0);

@@ -45,14 +45,11 @@ TEST(MatrixDialogWindow, ListsShowTheirItemsInWordSortOrder)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        // A minus sign is passed over unless two texts are otherwise equal; the empty item,
-        // an entry not given, leads the bottom lists.
-        const QStringList top = {"0", "1", "-1", "2", "-2"};
-        const QStringList bottom = {"", "0", "1", "-1", "2", "-2"};
-        EXPECT_EQ(user.Items(IDC_COMBO_A), top);
-        EXPECT_EQ(user.Items(IDC_COMBO_B), top);
-        EXPECT_EQ(user.Items(IDC_COMBO_C), bottom);
-        EXPECT_EQ(user.Items(IDC_COMBO_D), bottom);
+        // In word sort order, as tests/matrixentries.h lists them.
+        EXPECT_EQ(user.Items(IDC_COMBO_A), kTopItems);
+        EXPECT_EQ(user.Items(IDC_COMBO_B), kTopItems);
+        EXPECT_EQ(user.Items(IDC_COMBO_C), kBottomItems);
+        EXPECT_EQ(user.Items(IDC_COMBO_D), kBottomItems);
     });
 }
 

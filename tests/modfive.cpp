@@ -3,21 +3,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-int ResidueOf(const QString &text)
+int ResidueShown(const QString &text)
 {
-    for (int r = 0; r < 5; ++r) {
-        if (text == QLatin1String(kResidueText[r]))
-            return r;
-    }
-    return -1;
-}
-
-int InverseModFive(int residue)
-{
-    int inverse = 1;
-    while (inverse * residue % 5 != 1)
-        ++inverse;
-    return inverse;
+    return ResidueOf(text.toStdString());
 }
 
 IntMatrix Times(const IntMatrix &x, const IntMatrix &y)
@@ -36,7 +24,7 @@ std::vector<int> ResiduesShown(const QString &text)
     static const QRegularExpression separators(QStringLiteral("\\s+|->"));
     std::vector<int> residues;
     for (const QString &token : text.split(separators, Qt::SkipEmptyParts))
-        residues.push_back(ResidueOf(token));
+        residues.push_back(ResidueShown(token));
     return residues;
 }
 

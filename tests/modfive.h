@@ -1,18 +1,16 @@
 // Integer arithmetic modulo 5 for the tests' oracles, independent of the texts' own rules.
 #pragma once
 
+#include "tests/residues.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <vector>
 
-// The balanced texts of the residues 0 to 4, indexed by the residue itself.
-inline constexpr const char *kResidueText[5] = {"0", "1", "2", "-2", "-1"};
-
-// The residue a text stands for, or -1 when it is none of the five.
-int ResidueOf(const QString &text);
-int InverseModFive(int residue);
+// The residue a text of a list or a field stands for, or -1 when it is none of the five.
+int ResidueShown(const QString &text);
 
 using IntMatrix = std::array<int, 4>; // top left, top right, bottom left, bottom right
 

@@ -42,11 +42,8 @@ struct Action
     QPointF from, to;
 };
 
-const int kLists[] = {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D};
 const int kButtons[] = {IDC_MAKE_DETERMINANT_1, IDC_MAKE_DETERMINANT_2, IDC_MAKE_DETERMINANT_MINUS1,
     IDC_MAKE_DETERMINANT_MINUS2, IDC_CALCULATE};
-const QString kTopItems[] = {"0", "1", "2", "-2", "-1"};
-const QString kBottomItems[] = {"", "0", "1", "2", "-2", "-1"};
 // What a user might type: digits, signs, blanks, letters of "Error" and a non-ASCII letter.
 const QString kTypable = QStringLiteral("0123456789-+ Erroé");
 
@@ -88,9 +85,9 @@ std::vector<Action> RandomActions(unsigned seed, int count)
         const size_t roll = below(110);
         if (roll < 40) {
             const int list = kLists[below(4)];
-            const bool top = list == IDC_COMBO_A || list == IDC_COMBO_B;
+            const QStringList &items = IsTopList(list) ? kTopItems : kBottomItems;
             actions.push_back(
-                {Act::Pick, list, top ? kTopItems[below(5)] : kBottomItems[below(6)], {}, {}});
+                {Act::Pick, list, items[qsizetype(below(size_t(items.size())))], {}, {}});
         } else if (roll < 50) {
             QString typed;
             for (size_t n = 1 + below(4); n > 0; --n)
@@ -132,8 +129,8 @@ QStringList Snapshot(const DialogUser &user)
 // The integer matrix a determinant command builds, when every entry it ends with is a residue.
 std::optional<IntMatrix> Completed(const QString (&entry)[4], int determinant)
 {
-    const int a = ResidueOf(entry[0]), b = ResidueOf(entry[1]), c = ResidueOf(entry[2]),
-              d = ResidueOf(entry[3]);
+    const int a = ResidueShown(entry[0]), b = ResidueShown(entry[1]), c = ResidueShown(entry[2]),
+              d = ResidueShown(entry[3]);
     if (!entry[3].isEmpty() && entry[1] != "0") { // the bottom left is computed
         if (a < 0 || b <= 0 || d < 0)
             return std::nullopt;
@@ -160,9 +157,7 @@ QString CheckDeterminantCommand(DialogUser &user, Expectation &expected, int but
             expected.entry[i] = *expected.selected[i];
     }
     const QString(&e)[4] = expected.entry;
-    const char *refusal = e[0] == "0" && e[1] == "0"                         ? kNoNonzeroTopEntry
-        : (e[0] == "0" && e[3].isEmpty()) || (e[1] == "0" && e[2].isEmpty()) ? kZeroNeedsItsDiagonal
-                                                                             : nullptr;
+    const char *refusal = RefusalOf(e[0], e[1], e[2], e[3]);
     const QStringList before = Snapshot(user);
     const size_t messages = user.Messages().size();
     user.Click(button);
@@ -180,7 +175,8 @@ QString CheckDeterminantCommand(DialogUser &user, Expectation &expected, int but
     if (!expected.matrix)
         return {};
     const IntMatrix &m = *expected.matrix;
-    if (ResidueOf(Shown(user, IDC_COMBO_C)) != m[2] || ResidueOf(Shown(user, IDC_COMBO_D)) != m[3])
+    if (ResidueShown(Shown(user, IDC_COMBO_C)) != m[2]
+        || ResidueShown(Shown(user, IDC_COMBO_D)) != m[3])
         return QStringLiteral(
             "from the entries \"%1\" \"%2\" / \"%3\" \"%4\" the bottom lists show \"%5\", \"%6\"")
             .arg(e[0], e[1], e[2], e[3], Shown(user, IDC_COMBO_C), Shown(user, IDC_COMBO_D));

@@ -1,5 +1,7 @@
 #include "core/matrix.h"
 
+#include "tests/residues.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -179,9 +181,6 @@ TEST(ResidueArithmetic, DivideMultipliesByTheInverseOfTheSecond)
     }
 }
 
-// The balanced texts of the residues 0 to 4, indexed by the residue itself.
-const char *const kResidueText[5] = {"0", "1", "2", "-2", "-1"};
-
 TEST(ResidueArithmetic, ResiduesAgreeWithIntegersModuloFive)
 {
     for (int x = 0; x < 5; ++x) {
@@ -194,9 +193,7 @@ TEST(ResidueArithmetic, ResiduesAgreeWithIntegersModuloFive)
             EXPECT_EQ(CMatrix::Multiply(tx, ty), kResidueText[x * y % 5]);
             if (y == 0)
                 continue;
-            int inverse = 1;
-            while (inverse * y % 5 != 1)
-                ++inverse;
+            const int inverse = InverseModFive(y);
             EXPECT_EQ(CMatrix::Inverse(ty), kResidueText[inverse]);
             EXPECT_EQ(CMatrix::Divide(tx, ty), kResidueText[x * inverse % 5]);
         }

@@ -25,8 +25,7 @@ TEST(Scaling, NoControlIsClippedOrCoveredAtThisScale)
     DialogUser::Run(dlg, [expected](DialogUser &user) {
         QDialog *window = user.Window();
         ASSERT_EQ(window->devicePixelRatio(), std::atof(expected));
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         const QImage shown = window->grab().toImage();
         EXPECT_EQ(shown.size(), window->size() * window->devicePixelRatio());
 

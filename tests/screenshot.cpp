@@ -23,8 +23,7 @@ int main(int argc, char *argv[])
     CMatrixDlg dlg;
     bool saved = false;
     DialogUser::Run(dlg, [&](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         saved = user.Window()->grab().save(QString::fromLocal8Bit(argv[1]));
     });
     return saved ? 0 : 1;

@@ -43,8 +43,7 @@ TEST(TextFields, TabAndShiftTabIntoAFieldSelectItAllForCtrlC)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         const QSet<int> fields(std::begin(kOutputFields), std::end(kOutputFields));
         const int kTabStops = 22;
         const std::pair<Qt::Key, Qt::KeyboardModifiers> directions[] = {
@@ -87,8 +86,7 @@ TEST(TextFields, AClickPlacesTheCaretWhereItFallsAndSelectsNothing)
         SCOPED_TRACE(c.how);
         CMatrixDlg dlg;
         DialogUser::Run(dlg, [&c](DialogUser &user) {
-            MakeTheTypicalMatrix(user);
-            user.Click(IDC_CALCULATE); // the focus is on Calculate, next to the field A
+            CalculateTheTypicalMatrix(user); // the focus is on Calculate, next to the field A
             QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER1);
             if (c.tabbedInFirst) {
                 user.Press(Qt::Key_Tab);
@@ -138,8 +136,7 @@ TEST_P(PressOnSelectedText, ADragSelectsAnewAndEscStillEndsTheDialog)
     CMatrixDlg dlg;
     bool escEnded = false;
     const int result = DialogUser::Run(dlg, [&](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER1);
         GetParam().select(user, field);
         ASSERT_TRUE(field->textCursor().hasSelection());
@@ -164,8 +161,7 @@ TEST(TextFields, ANewTextPutsTheCaretAtItsStart)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         for (int id : kOutputFields) {
             const QPlainTextEdit *field = user.Control<QPlainTextEdit>(id);
             EXPECT_EQ(field->textCursor().position(), 0) << id;
@@ -189,8 +185,7 @@ TEST(TextFields, AnUnchangedTextKeepsTheUsersSelection)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         // Part of A squared, dragged over as a user selects it to copy.
         QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER2);
         user.Drag(field->viewport(), PointAt(field, 1), PointAt(field, 4));

@@ -91,8 +91,7 @@ QStringList TypicalResults()
     QStringList results;
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [&results](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         results = AllFields(user);
     });
     return results;
@@ -144,10 +143,9 @@ TEST_P(InItsLanguage, ShowsEveryTextOfTheDialogInItsTranslationAndTheResultsAsIn
                 control->accessibleName(), m_source.Of(kMatrixDialogTemplate.context, name.name));
         }
         // The residues are data, as are the results: the same texts as in English.
-        EXPECT_EQ(user.Items(IDC_COMBO_A), QStringList({"0", "1", "-1", "2", "-2"}));
-        EXPECT_EQ(user.Items(IDC_COMBO_D), QStringList({"", "0", "1", "-1", "2", "-2"}));
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        EXPECT_EQ(user.Items(IDC_COMBO_A), kTopItems);
+        EXPECT_EQ(user.Items(IDC_COMBO_D), kBottomItems);
+        CalculateTheTypicalMatrix(user);
         EXPECT_EQ(AllFields(user), *s_english);
 
         ProvokeBothMessages(user);
@@ -168,14 +166,9 @@ TEST_P(InItsLanguage, F1OpensTheHelpInItsLanguage)
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [this](DialogUser &user) {
         user.Press(Qt::Key_F1);
-        const QTextBrowser *help = nullptr;
-        for (const QDialog *window :
-            user.Window()->findChildren<QDialog *>(Qt::FindDirectChildrenOnly)) {
-            if (window->isVisible() && window->findChild<QTextBrowser *>())
-                help = window->findChild<QTextBrowser *>();
-        }
+        const QDialog *help = HelpWindow(user);
         ASSERT_NE(help, nullptr);
-        const QString text = help->toPlainText();
+        const QString text = help->findChild<QTextBrowser *>()->toPlainText();
         // It quotes the messages, names the controls as the dialog shows them, and explains
         // the result texts, which are the same in every language.
         for (const QString &topic : {m_source.Of("CMatrixDlg", kNoNonzeroTopEntry),

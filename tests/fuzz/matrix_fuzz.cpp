@@ -2,6 +2,8 @@
 // The input is split at line feeds into up to eight texts.
 #include "core/matrix.h"
 
+#include "tests/residues.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,17 +12,7 @@
 
 namespace {
 
-const char *const kResidueText[5] = {"0", "1", "2", "-2", "-1"};
 const char *const kDeterminants[] = {"1", "2", "-1", "-2"};
-
-int ResidueOf(const std::string &text)
-{
-    for (int r = 0; r < 5; ++r) {
-        if (text == kResidueText[r])
-            return r;
-    }
-    return -1;
-}
 
 void Require(bool holds, const char *what, const std::string &x, const std::string &y = {})
 {
@@ -42,11 +34,8 @@ void CheckOperations(const std::string &x, const std::string &y)
     Require(CMatrix::Add(x, y) == kResidueText[(rx + ry) % 5], "Add agrees modulo 5", x, y);
     Require(CMatrix::Multiply(x, y) == kResidueText[rx * ry % 5], "Multiply agrees modulo 5", x, y);
     if (ry != 0) {
-        int inverse = 1;
-        while (inverse * ry % 5 != 1)
-            ++inverse;
-        Require(CMatrix::Divide(x, y) == kResidueText[rx * inverse % 5], "Divide agrees modulo 5",
-            x, y);
+        Require(CMatrix::Divide(x, y) == kResidueText[rx * InverseModFive(ry) % 5],
+            "Divide agrees modulo 5", x, y);
     }
 }
 

@@ -6,11 +6,16 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <utility>
 
 namespace {
@@ -28,6 +33,55 @@ QString CurrentLine(QAccessibleInterface *field)
         .remove(QLatin1Char('\n'));
 }
 
+TEST(Accessibility, EveryControlHasANameAScreenReaderCanSpeak)
+{
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        std::map<int, QString> names; // by control id
+        QStringList spoken;
+        for (QWidget *control :
+            user.Window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+            ASSERT_NE(accessible, nullptr);
+            const QString name = accessible->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << control->objectName().toStdString();
+            if (auto *button = qobject_cast<QPushButton *>(control)) {
+                EXPECT_EQ(name, button->text());
+            }
+            if (auto *group = qobject_cast<QGroupBox *>(control)) {
+                EXPECT_EQ(name, group->title());
+            }
+            if (qobject_cast<QPlainTextEdit *>(control)) {
+                EXPECT_TRUE(accessible->state().readOnly) << name.toStdString();
+            }
+            names[control->objectName().toInt()] = name;
+            spoken << name;
+        }
+        EXPECT_EQ(spoken.size(), 25);
+        EXPECT_EQ(spoken.size(), QSet<QString>(spoken.begin(), spoken.end()).size())
+            << "two controls share a name";
+        EXPECT_EQ(names[IDC_COMBO_A], "A, top left");
+        EXPECT_EQ(names[IDC_COMBO_D], "A, bottom right"); // list 1002, against reading order
+        EXPECT_EQ(names[IDC_POWER2], "A squared");
+        EXPECT_EQ(names[IDC_POWER6], "A to the sixth");
+        EXPECT_EQ(names[IDC_ACTION5], "Action on (1, -2)");
+    });
+}
+
+TEST(Accessibility, AFieldSpeaksItsTwoLines)
+{
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        CalculateTheTypicalMatrix(user);
+        QAccessibleInterface *field
+            = QAccessible::queryAccessibleInterface(user.Control<QPlainTextEdit>(IDC_POWER2));
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->textInterface(), nullptr);
+        const QAccessibleTextInterface *text = field->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), " 0  -2\n-2  2");
+    });
+}
+
 struct ListCase
 {
     int id;
@@ -35,7 +89,7 @@ struct ListCase
     bool editable;
 };
 
-const ListCase kLists[] = {
+const ListCase kListLabels[] = {
     {IDC_COMBO_A, "A, top left",     false},
     {IDC_COMBO_B, "A, top right",    false},
     {IDC_COMBO_C, "A, bottom left",  true },
@@ -50,7 +104,7 @@ TEST(Accessibility, AListKeepsItsLabelAndOffersItsItemAsItsValue)
         for (bool picked : {false, true}) {
             if (picked)
                 MakeTheTypicalMatrix(user);
-            for (const ListCase &c : kLists) {
+            for (const ListCase &c : kListLabels) {
                 SCOPED_TRACE(testing::Message() << c.label << (picked ? ", picked" : ", blank"));
                 QAccessibleInterface *list = Accessible(user, c.id);
                 ASSERT_NE(list, nullptr);
@@ -93,8 +147,7 @@ TEST(Accessibility, AResultFieldIsReadFromItsTopRowThenItsSecond)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheTypicalMatrix(user);
         // Tab from Calculate runs through the five powers and the first five actions.
         for (int id : {IDC_POWER1, IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_ACTION1,
                  IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5}) {

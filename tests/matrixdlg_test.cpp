@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 TEST(MatrixDialogWindow, OpensBlankWithTheFocusOnDone)
@@ -78,36 +80,49 @@ TEST(MatrixDialogWindow, TabFollowsTheTemplateOrder)
     });
 }
 
-TEST(MatrixDialogWindow, EndsWithOkOnDoneAndEnterAndWithCancelOnEscAndClose)
+struct EndingCase
 {
-    const struct
-    {
-        const char *how;
-        std::function<void(DialogUser &)> act;
-        int expected;
-    } cases[] = {
-        {"Done clicked",  [](DialogUser &user) { user.Click(IDOK); },                              IDOK    },
-        {"Enter on Done", [](DialogUser &user) { user.Press(Qt::Key_Return); },                    IDOK    },
-        {"keypad Enter",  [](DialogUser &user) { user.Press(Qt::Key_Enter, Qt::KeypadModifier); },
-         IDOK                                                                                              },
-        {"Space on Done", [](DialogUser &user) { user.Press(Qt::Key_Space); },                     IDOK    },
-        {"Esc",           [](DialogUser &user) { user.Press(Qt::Key_Escape); },                    IDCANCEL},
-        {"close box",     [](DialogUser &user) { user.Window()->close(); },                        IDCANCEL},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.how);
-        CMatrixDlg dlg;
-        bool closed = false;
-        EXPECT_EQ(DialogUser::Run(dlg,
-                      [&](DialogUser &user) {
-                          c.act(user);
-                          closed = !user.Window()->isVisible();
-                          EXPECT_TRUE(user.Messages().empty()); // no confirmation is asked
-                      }),
-            c.expected);
-        EXPECT_TRUE(closed);
-    }
+    const char *how; // as a name
+    void (*act)(DialogUser &user);
+    int expected;
+};
+
+const EndingCase kEndings[] = {
+    {"DoneClicked", [](DialogUser &user) { user.Click(IDOK); },                              IDOK    },
+    {"EnterOnDone", [](DialogUser &user) { user.Press(Qt::Key_Return); },                    IDOK    },
+    {"KeypadEnter", [](DialogUser &user) { user.Press(Qt::Key_Enter, Qt::KeypadModifier); }, IDOK    },
+    {"SpaceOnDone", [](DialogUser &user) { user.Press(Qt::Key_Space); },                     IDOK    },
+    {"Esc",         [](DialogUser &user) { user.Press(Qt::Key_Escape); },                    IDCANCEL},
+    {"CloseBox",    [](DialogUser &user) { user.Window()->close(); },                        IDCANCEL},
+};
+
+void PrintTo(const EndingCase &c, std::ostream *os)
+{
+    *os << c.how;
 }
+
+class EndedBy : public testing::TestWithParam<EndingCase>
+{
+};
+
+// Done and Enter end it with OK, Esc and the close box with Cancel.
+TEST_P(EndedBy, ClosesWithItsResultAndAsksNothing)
+{
+    const EndingCase &c = GetParam();
+    CMatrixDlg dlg;
+    bool closed = false;
+    EXPECT_EQ(DialogUser::Run(dlg,
+                  [&](DialogUser &user) {
+                      c.act(user);
+                      closed = !user.Window()->isVisible();
+                      EXPECT_TRUE(user.Messages().empty()); // no confirmation is asked
+                  }),
+        c.expected);
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(MatrixDialogWindow, EndedBy, testing::ValuesIn(kEndings),
+    [](const testing::TestParamInfo<EndingCase> &info) { return info.param.how; });
 
 TEST(MatrixDialogWindow, TypingIntoABottomListSelectsNothingAndAddsNothing)
 {

@@ -72,36 +72,49 @@ TEST(TextFields, TabAndShiftTabIntoAFieldSelectItAllForCtrlC)
     });
 }
 
-TEST(TextFields, AClickPlacesTheCaretWhereItFallsAndSelectsNothing)
+struct ClickCase
 {
-    const struct
-    {
-        const char *how;
-        bool tabbedInFirst; // Tab from Calculate selected the whole field before the click
-    } cases[] = {
-        {"from a button", false},
-        {"after Tab",     true },
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.how);
-        CMatrixDlg dlg;
-        DialogUser::Run(dlg, [&c](DialogUser &user) {
-            CalculateTheTypicalMatrix(user); // the focus is on Calculate, next to the field A
-            QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER1);
-            if (c.tabbedInFirst) {
-                user.Press(Qt::Key_Tab);
-                ASSERT_EQ(user.FocusedId(), IDC_POWER1);
-                ASSERT_TRUE(field->textCursor().hasSelection());
-            }
-            const int offset = field->document()->findBlockByNumber(1).position() + 1;
-            QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, PointAt(field, offset));
-            EXPECT_EQ(user.FocusedId(), IDC_POWER1);
-            EXPECT_FALSE(field->textCursor().hasSelection());
-            EXPECT_EQ(field->textCursor().position(), offset);
-            EXPECT_EQ(CopiedByCtrlC(user), kUntouched);
-        });
-    }
+    const char *name;
+    bool tabbedInFirst; // Tab from Calculate selected the whole field before the click
+};
+
+const ClickCase kClickCases[] = {
+    {"FromAButton", false},
+    {"AfterTab",    true },
+};
+
+void PrintTo(const ClickCase &c, std::ostream *os)
+{
+    *os << c.name;
 }
+
+class AClick : public testing::TestWithParam<ClickCase>
+{
+};
+
+TEST_P(AClick, PlacesTheCaretWhereItFallsAndSelectsNothing)
+{
+    const ClickCase &c = GetParam();
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [&c](DialogUser &user) {
+        CalculateTheTypicalMatrix(user); // the focus is on Calculate, next to the field A
+        QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER1);
+        if (c.tabbedInFirst) {
+            user.Press(Qt::Key_Tab);
+            ASSERT_EQ(user.FocusedId(), IDC_POWER1);
+            ASSERT_TRUE(field->textCursor().hasSelection());
+        }
+        const int offset = field->document()->findBlockByNumber(1).position() + 1;
+        QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, PointAt(field, offset));
+        EXPECT_EQ(user.FocusedId(), IDC_POWER1);
+        EXPECT_FALSE(field->textCursor().hasSelection());
+        EXPECT_EQ(field->textCursor().position(), offset);
+        EXPECT_EQ(CopiedByCtrlC(user), kUntouched);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(TextFields, AClick, testing::ValuesIn(kClickCases),
+    [](const testing::TestParamInfo<ClickCase> &info) { return info.param.name; });
 
 // The ways a user comes to have text selected in the field A, with the focus on Calculate.
 struct SelectionCase

@@ -13,8 +13,6 @@ x11)
     server=$xvfb
     ;;
 wayland)
-    # The X display's script has the wait for the program's end.
-    . "$(dirname "$0")/../tools/virtual-display.sh"
     . "$(dirname "$0")/../tools/wayland-display.sh"
     unset DISPLAY
     start_wayland_display mirel-lost --debug

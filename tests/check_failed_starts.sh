@@ -5,11 +5,11 @@
 set -euo pipefail
 program=$(realpath "$1")
 name=$(basename "$program")
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+. "$(dirname "$0")/lib/script.sh"
+clean_up_on_exit
 # The program runs in an empty folder, where a core file would show under a plain core pattern;
 # where cores go to a handler instead, status 1 alone already rules out death by a signal.
-mkdir -m 700 "$scratch/cwd" "$scratch/runtime"
+mkdir -m 700 "$work/cwd" "$work/runtime"
 ulimit -c unlimited 2>/dev/null || ulimit -c "$(ulimit -H -c)"
 echo "core pattern: $(cat /proc/sys/kernel/core_pattern), core limit: $(ulimit -c)"
 
@@ -24,18 +24,18 @@ says() {
     case=$1 expected=$2
     shift 2
     status=0
-    (cd "$scratch/cwd" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+    (cd "$work/cwd" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
         -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
-        XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program") >"$scratch/said" 2>&1 || status=$?
+        XDG_RUNTIME_DIR="$work/runtime" "$@" "$program") >"$work/said" 2>&1 || status=$?
     echo "--- $case ($*): status $status"
-    cat "$scratch/said"
+    cat "$work/said"
     problems=""
-    [ "$(head -n 1 "$scratch/said")" = "$expected" ] || problems="$problems; first line is not: $expected"
-    [ "$(wc -l <"$scratch/said")" -le 2 ] || problems="$problems; more than two lines"
+    [ "$(head -n 1 "$work/said")" = "$expected" ] || problems="$problems; first line is not: $expected"
+    [ "$(wc -l <"$work/said")" -le 2 ] || problems="$problems; more than two lines"
     [ "$status" -lt 128 ] || problems="$problems; ended by signal $((status - 128))"
     [ "$status" -eq 1 ] || problems="$problems; status is not 1"
-    [ -z "$(ls -A "$scratch/cwd")" ] || problems="$problems; left $(ls -A "$scratch/cwd")"
-    rm -rf "$scratch/cwd"/*
+    [ -z "$(ls -A "$work/cwd")" ] || problems="$problems; left $(ls -A "$work/cwd")"
+    rm -rf "$work/cwd"/*
     if [ -n "$problems" ]; then
         echo "FAILED${problems}"
         failed=1
@@ -106,7 +106,7 @@ done
 check "with LANG empty" "no display is set (over SSH, use ssh -X)" LANG= LANGUAGE=de
 
 # The line names the program's file as it is stored, not as it was built.
-cp "$program" "$scratch/matrices.bin"
-program=$scratch/matrices.bin name=matrices
+cp "$program" "$work/matrices.bin"
+program=$work/matrices.bin name=matrices
 check "renamed copy" "no display is set (over SSH, use ssh -X)"
 exit $failed

@@ -6,8 +6,8 @@
 set -euo pipefail
 build=$1
 id=io.github.mirel.mirel
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib/script.sh"
+clean_up_on_exit
 
 # A package names its maintainer. The suite signs its own package as itself on this machine,
 # whoever runs it and whatever their DEBFULLNAME and DEBEMAIL say: under the reserved domain

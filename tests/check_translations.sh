@@ -9,8 +9,8 @@ lupdate=$1
 lconvert=$2
 shift 2
 source=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/lib/script.sh"
+clean_up_on_exit
 
 failed=0
 fail() {

@@ -8,7 +8,7 @@ set -euo pipefail
 program=$1
 reader=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
-work_on_the_display_given
+clean_up_on_exit
 
 "$reader" >"$work/reader.log" 2>&1 &
 started=$!

@@ -23,7 +23,7 @@ start_wayland_display mirel-test
 WAYLAND_DISPLAY=mirel-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" \
     >"$work/client.log" 2>&1 &
 app=$!
-started=$app
+started="$started $app"
 
 # Shown: the compositor has configured the top-level and the program has put a buffer on it.
 shown() {

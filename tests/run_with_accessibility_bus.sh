@@ -16,5 +16,6 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 # Qt otherwise waits for a screen reader to say it is on. In the background, so that INT and
 # TERM reach the script while it waits.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$@" &
-started=$!
-wait $started
+test_program=$!
+started="$started $test_program"
+wait $test_program

@@ -16,7 +16,7 @@ program=$1
 tree=$2
 language=$3
 . "$(dirname "$0")/../tools/virtual-display.sh"
-work_on_the_display_given
+clean_up_on_exit
 
 unset LC_ALL LC_MESSAGES LANGUAGE
 export LANG=de_DE.UTF-8

@@ -2,8 +2,8 @@
 # starts Xvfb on a free display, 1280x1024 unless told, points DISPLAY and Qt at it, and makes
 # $work, a private folder; it fails at once when Xvfb ends without a display. When the script
 # ends, by itself or by INT or TERM, the processes listed in $started end, then the display,
-# and the folder goes away.
-started=""
+# and the folder goes away (clean_up_on_exit in tests/lib/script.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/script.sh"
 
 # An X display number that no X server on this machine uses: one of another root, such as a
 # chroot's, shows only by its abstract socket, which every root shares, and a client would reach
@@ -20,13 +20,7 @@ free_display() {
 
 start_virtual_display() {
     local size=${1:-1280x1024}
-    work=$(mktemp -d)
-    chmod 700 "$work"
-    xvfb=""
-    # shellcheck disable=SC2086 # one word per process
-    trap 'kill $started 2>/dev/null || true; kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
+    clean_up_on_exit
     # Another script may take the same free number first; Xvfb then ends, and the next is tried.
     # Without -noreset the server starts afresh each time its last client leaves, and drops a
     # client that connects meanwhile, as a window manager does beside the probes that wait for it.
@@ -35,12 +29,11 @@ start_virtual_display() {
         Xvfb ":$(free_display)" -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp \
             3>"$work/display" 2>"$work/xvfb.log" &
         xvfb=$!
-        for _ in $(seq 300); do
-            [ -s "$work/display" ] && break 2
-            kill -0 $xvfb 2>/dev/null || break
-            sleep 0.1
-        done
+        started="$started $xvfb"
+        within 30 displayed_or_ended
+        [ -s "$work/display" ] && break
         kill $xvfb 2>/dev/null || true
+        started=${started% "$xvfb"}
     done
     if [ ! -s "$work/display" ]; then
         echo "Xvfb did not start:"
@@ -53,16 +46,8 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
-# work_on_the_display_given: for a script run on a display that it was given, as inside
-# tests/run_with_accessibility_bus.sh: makes $work, a private folder; when the script ends, by
-# itself or by INT or TERM, the processes listed in $started end and the folder goes away.
-work_on_the_display_given() {
-    work=$(mktemp -d)
-    # shellcheck disable=SC2086 # one word per process
-    trap 'kill $started 2>/dev/null || true; rm -rf "$work"' EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-}
+# Xvfb has said which display it serves, or it has ended.
+displayed_or_ended() { [ -s "$work/display" ] || has_ended "$xvfb"; }
 
 # own_session_bus SCRIPT [ARGUMENT...]: runs the script again, once, under a D-Bus session of
 # its own that ends with it: xfwm4 reads its settings through xfconf, over the session bus, and
@@ -84,45 +69,33 @@ start_window_manager() {
     esac
     wm_process=$!
     started="$started $wm_process"
-    for _ in $(seq 300); do
-        wmctrl -m >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
+    within 30 wmctrl -m >/dev/null 2>&1 && return 0
     echo "the window manager did not start:"
     cat "$work/wm.log"
     return 1
 }
 
-# The waits below ask again every tenth of a second rather than block in one long command,
-# which would hold INT and TERM back until it ended.
+# shown_windows NAME [BUT]: the ids of the shown windows named NAME, in any case as xdotool's
+# search matches it, other than the window BUT, one a line; fails when there is none. Only
+# shown ones: Qt's hidden leader window is named after the program.
+shown_windows() {
+    xdotool search --onlyvisible --name "^$1\$" | grep -vx "${2:-}"
+}
+
+# message_boxes: the program's message boxes and its help, which are captioned with its file
+# name, as shown_windows gives them; its main window, $window, is not one of them.
+message_boxes() { shown_windows "$(basename "$program")" "$window"; }
 
 # wait_for_window: once the program's window "Mirel" is shown, sets $window to its id; fails,
-# saying so, when none appears within 60 seconds. The window must be visible: Qt's hidden
-# leader window is named after the program, and xdotool's search ignores case.
+# saying so, when none appears within 60 seconds.
 wait_for_window() {
-    for _ in $(seq 600); do
-        if window=$(xdotool search --onlyvisible --name '^Mirel$'); then
-            window=${window%%$'\n'*}
-            return 0
-        fi
-        sleep 0.1
-    done
+    if window=$(within 60 shown_windows Mirel); then
+        window=${window%%$'\n'*}
+        return 0
+    fi
     echo "no window named Mirel appeared"
     return 1
 }
-
-# within SECONDS COMMAND...: whether the command succeeds within so many seconds.
-within() {
-    for _ in $(seq $(($1 * 10))); do
-        "${@:2}" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# ends_within SECONDS PROCESS: whether the process ends within so many seconds.
-has_ended() { ! kill -0 "$1" 2>/dev/null; }
-ends_within() { within "$1" has_ended "$2"; }
 
 # open_window PROGRAM: starts PROGRAM as $app, waits for its window and gives that window the
 # keyboard, as a user's click would.
@@ -145,8 +118,26 @@ press_f1() {
         /symbols\[Group1\] *= *\[ *F1 *[],]/ && !found { print code[key]; found = 1 }')"
 }
 
-# point_at X Y: moves the pointer to a point of the program's form, given in dialog units (the
-# form is 320 by 257 of them), once $WIDTH and $HEIGHT hold the size of its $window.
+# place_of NAME: where the program's control of that accessible name is shown, as a screen
+# reader finds it on the accessibility bus with $tree (tests/accessibletree.cpp): "X Y WIDTH
+# HEIGHT" in pixels of the screen; fails, saying so, when no such control is shown within 30
+# seconds.
+place_of() {
+    within 30 "$tree" "$1" || { echo "no control named \"$1\" is shown" >&2; return 1; }
+}
+
+# point_in PLACE [ACROSS DOWN]: moves the pointer to the point that lies ACROSS and DOWN
+# hundredths of the place's width and height from its top left corner, its middle unless told;
+# the point may lie outside it.
+point_in() {
+    local x y width height
+    read -r x y width height <<<"$1"
+    timeout 60 xdotool mousemove --sync $((x + width * ${2:-50} / 100)) $((y + height * ${3:-50} / 100))
+}
+
+# point_at NAME: moves the pointer to the middle of the control of that accessible name.
 point_at() {
-    timeout 60 xdotool mousemove --sync --window "$window" $(($1 * WIDTH / 320)) $(($2 * HEIGHT / 257))
+    local place
+    place=$(place_of "$1") || return 1
+    point_in "$place"
 }

@@ -2,32 +2,29 @@
 # [WESTON-OPTION...] starts weston's headless compositor on SOCKET, in $work, a private folder
 # that XDG_RUNTIME_DIR names, and waits for its socket; it fails at once when weston ends
 # without one. When the script ends, by itself or by INT or TERM, the processes listed in
-# $started end, then the compositor, and the folder goes away.
-started=""
+# $started end, then the compositor, and the folder goes away (clean_up_on_exit in
+# tests/lib/script.sh).
+. "$(dirname "${BASH_SOURCE[0]}")/../tests/lib/script.sh"
 
 start_wayland_display() {
     socket=$1
     shift
-    work=$(mktemp -d)
-    chmod 700 "$work"
+    clean_up_on_exit
     XDG_RUNTIME_DIR=$work
     export XDG_RUNTIME_DIR
     weston --backend=headless-backend.so --socket="$socket" --no-config --idle-time=0 "$@" \
         >"$work/weston.log" 2>&1 &
     compositor=$!
-    # shellcheck disable=SC2086 # one word per process
-    trap 'kill $started 2>/dev/null || true; kill $compositor 2>/dev/null || true; rm -rf "$work"' EXIT
-    trap 'exit 130' INT
-    trap 'exit 143' TERM
-    for _ in $(seq 300); do
-        [ -S "$work/$socket" ] && return 0
-        kill -0 $compositor 2>/dev/null || break
-        sleep 0.1
-    done
+    started="$started $compositor"
+    within 30 listening_or_ended
+    [ -S "$work/$socket" ] && return 0
     echo "weston did not start:"
     cat "$work/weston.log"
     return 1
 }
+
+# The compositor listens on its socket, or it has ended.
+listening_or_ended() { [ -S "$work/$socket" ] || has_ended "$compositor"; }
 
 # watch_wayland_protocol: records what clients ask of a compositor started with --debug in
 # $work/protocol from the moment it returns; weston logs the recorder's own first request, which
@@ -36,10 +33,7 @@ start_wayland_display() {
 watch_wayland_protocol() {
     WAYLAND_DISPLAY=$socket weston-debug proto >"$work/protocol" 2>&1 &
     started="$started $!"
-    for _ in $(seq 600); do
-        [ -s "$work/protocol" ] && return 0
-        sleep 0.1
-    done
+    within 60 test -s "$work/protocol" && return 0
     echo "weston's protocol log did not start"
     return 1
 }
@@ -48,11 +42,15 @@ watch_wayland_protocol() {
 # returns; fails, saying so, when the program $app ends first or no such window is asked for
 # within 60 seconds.
 wait_for_wayland_window() {
-    for _ in $(seq 600); do
-        grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Mirel")' "$work/protocol" && return 0
-        kill -0 "$app" 2>/dev/null || { echo "the program ended without a window"; return 1; }
-        sleep 0.1
-    done
-    echo "the compositor was asked for no window named Mirel"
+    within 60 window_asked_or_ended
+    window_asked && return 0
+    if has_ended "$app"; then
+        echo "the program ended without a window"
+    else
+        echo "the compositor was asked for no window named Mirel"
+    fi
     return 1
 }
+
+window_asked() { grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Mirel")' "$work/protocol"; }
+window_asked_or_ended() { window_asked || has_ended "$app"; }

@@ -11,13 +11,12 @@ reader=$2
 clean_up_on_exit
 
 "$reader" >"$work/reader.log" 2>&1 &
-started=$!
-for _ in $(seq 100); do
-    grep -q '^listening$' "$work/reader.log" && break
-    kill -0 "$started" 2>/dev/null || break
-    sleep 0.1
-done
-grep -q '^listening$' "$work/reader.log" || { cat "$work/reader.log"; exit 1; }
+reader_process=$!
+started="$started $reader_process"
+listening() { grep -q '^listening$' "$work/reader.log"; }
+listening_or_ended() { listening || has_ended "$reader_process"; }
+within 10 listening_or_ended
+listening || { cat "$work/reader.log"; exit 1; }
 
 "$program" >"$work/program.log" 2>&1 &
 app=$!
@@ -25,14 +24,10 @@ started="$started $app"
 wait_for_window
 xdotool windowfocus --sync "$window"
 
-# The message box is captioned with the program's name, which search matches in any case.
-boxes() {
-    xdotool search --onlyvisible --name "^$(basename "$program")\$" | grep -vx "$window" || true
-}
 # Shown and given the keyboard: a key sent before the box has it goes to the window behind it,
 # where the box's modality drops it.
-box_shown() { boxes | grep -qx "$(xdotool getwindowfocus)"; }
-box_gone() { [ -z "$(boxes)" ]; }
+box_shown() { message_boxes | grep -qx "$(xdotool getwindowfocus)"; }
+box_gone() { ! message_boxes >/dev/null; }
 
 # From Done to the top row, 0 and 0 from the lists, on to Make Determinant 1, which refuses
 # them with a message box. Each round opens the box with Space, closes it with Enter and types

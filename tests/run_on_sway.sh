@@ -9,22 +9,14 @@
 # over them, brings the box back to the front with the keyboard, and F1 the help.
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
+. "$(dirname "$0")/lib/script.sh"
 . "$(dirname "$0")/use_the_dialog_by_keys.sh"
 program=$1
 app_id=$(basename "$2" .desktop)
 
-work=$(mktemp -d)
+# The compositor runs as another user where this script is root, and must reach its folder.
+clean_up_on_exit
 chmod 755 "$work"
-compositor='' keyboard='' app=''
-cleanup() {
-    for pid in $app $keyboard $compositor; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 
 fail() {
     echo "sway: $*"
@@ -47,7 +39,7 @@ printf '%s\n' 'xwayland disable' 'output HEADLESS-1 resolution 1280x1024' >"$wor
 env -u WAYLAND_DISPLAY -u DISPLAY -u SWAYSOCK HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_compositor[@]}" sway --config "$work/config" >"$work/sway.log" 2>&1 &
-compositor=$!
+started="$started $!"
 
 socket_of() {
     local socket
@@ -56,8 +48,8 @@ socket_of() {
     done
     return 1
 }
-eventually socket_of 'wayland-*' >/dev/null || fail "no Wayland socket appeared"
-eventually socket_of 'sway-ipc.*' >/dev/null || fail "no IPC socket appeared"
+within 10 socket_of 'wayland-*' >/dev/null || fail "no Wayland socket appeared"
+within 10 socket_of 'sway-ipc.*' >/dev/null || fail "no IPC socket appeared"
 WAYLAND_DISPLAY=$(socket_of 'wayland-*')
 SWAYSOCK=$(socket_of 'sway-ipc.*')
 XDG_RUNTIME_DIR=$work/client
@@ -68,11 +60,12 @@ unset DISPLAY
 # Each wtype adds a keyboard, whose first key the program may miss while it meets it; one that
 # stays for the whole test makes every later wtype's keyboard a known one.
 wtype -s 1800000 -k F13 &
-keyboard=$!
+started="$started $!"
 
 start_program() {
     QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/client.log" 2>&1 &
     app=$!
+    started="$started $app"
 }
 start_program
 
@@ -89,7 +82,7 @@ focused() {
     [ "$(swaymsg -t get_tree | jq -r '.. | objects | select(.focused? == true) | .app_id')" \
         = "$app_id" ]
 }
-eventually focused || fail "no window with app id $app_id took the keyboard"
+within 10 focused || fail "no window with app id $app_id took the keyboard"
 seen=$(window)
 echo "window: $seen"
 [ "$seen" = '{"floating":true,"size":"800x578"}' ] || fail "not floating at 800x578: $seen"
@@ -142,27 +135,27 @@ click_the_window() {
 }
 
 start_program
-eventually in_front Mirel || fail "the program started again showed no window with the keyboard"
+within 10 in_front Mirel || fail "the program started again showed no window with the keyboard"
 # Top row 0 and 0, then Make Determinant 1: a message box.
 keys Tab Down Tab Down Tab Tab space
-eventually in_front "$(basename "$program")" || fail "no message box took the keyboard: $(stack)"
+within 10 in_front "$(basename "$program")" || fail "no message box took the keyboard: $(stack)"
 click_the_window
-eventually in_front "$(basename "$program")" \
+within 10 in_front "$(basename "$program")" \
     || fail "the click on the window left the message box behind it: $(stack)"
 echo "the message box came back to the front after the click on the window"
 keys Return
-eventually in_front Mirel || fail "Return did not close the message box: $(stack)"
+within 10 in_front Mirel || fail "Return did not close the message box: $(stack)"
 
 keys F1
-eventually in_front "$(basename "$program")" || fail "F1 showed no help with the keyboard: $(stack)"
+within 10 in_front "$(basename "$program")" || fail "F1 showed no help with the keyboard: $(stack)"
 click_the_window
-eventually in_front Mirel || fail "the click did not raise the window over its help: $(stack)"
+within 10 in_front Mirel || fail "the click did not raise the window over its help: $(stack)"
 keys F1
-eventually in_front "$(basename "$program")" \
+within 10 in_front "$(basename "$program")" \
     || fail "F1 did not bring the help back to the front: $(stack)"
 echo "F1 brought the help back to the front"
 keys Escape
-eventually in_front Mirel || fail "Esc did not close the help: $(stack)"
-kill -0 "$app" 2>/dev/null || fail "Esc ended the program instead of closing the help"
+within 10 in_front Mirel || fail "Esc did not close the help: $(stack)"
+! has_ended "$app" || fail "Esc ended the program instead of closing the help"
 ends_on_esc
 echo "sway: all checks passed; Esc ended the program with status 0"

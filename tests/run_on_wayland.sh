@@ -30,12 +30,12 @@ shown() {
     grep -q 'xdg_toplevel[@#][0-9]*\.configure(' "$work/client.log" \
         && grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer[@#]' "$work/client.log"
 }
-for _ in $(seq 600); do
-    shown && break
-    kill -0 $app 2>/dev/null || fail "the program ended before it showed its window"
-    sleep 0.1
-done
-shown || fail "the window was not shown within 60 seconds"
+shown_or_ended() { shown || has_ended "$app"; }
+within 60 shown_or_ended
+if ! shown; then
+    has_ended "$app" && fail "the program ended before it showed its window"
+    fail "the window was not shown within 60 seconds"
+fi
 
 id=$(basename "$entry" .desktop)
 said=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id(\(.*\))$/\1/p' "$work/client.log")

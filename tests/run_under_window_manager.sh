@@ -17,10 +17,6 @@ fail() {
     exit 1
 }
 
-# Retries a check for up to 30 seconds: the window manager answers in its own time, later on
-# a busy machine.
-eventually() { within 30 "$@"; }
-
 property() {
     xprop -id "$1" "$2"
 }
@@ -48,11 +44,12 @@ above() {
     } END { exit !(u && l && u > l) }'
 }
 
-# The one shown window named exactly so, other than the given one, as a hexadecimal id.
+# The one shown window named exactly so, other than the given one, as a hexadecimal id, as
+# xprop and wmctrl write them.
 shown_window() {
-    for id in $(xdotool search --onlyvisible --name "^$1\$"); do
-        hex=$(printf '0x%x' "$id")
-        [ "$hex" = "${2:-}" ] || { echo "$hex"; return 0; }
+    local id
+    for id in $(shown_windows "$1"); do
+        [ "$(printf '0x%x' "$id")" = "${2:-}" ] || { printf '0x%x\n' "$id"; return 0; }
     done
     return 1
 }
@@ -62,9 +59,9 @@ shown_window() {
 # only on a window without the focus.
 caught_up() {
     wmctrl -i -r "$main" -b "add,$attention"
-    eventually has "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
+    within 30 has "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
     wmctrl -i -r "$main" -b "remove,$attention"
-    eventually lacks "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
+    within 30 lacks "$main" _NET_WM_STATE _DEMANDS_ATTENTION || fail "the window manager hangs"
 }
 
 active() {
@@ -76,6 +73,8 @@ gone() {
 }
 
 start_window_manager "$wm" || fail "it did not start"
+# Each check of what the window manager did is retried for up to 30 seconds: it answers in its
+# own time, later on a busy machine.
 echo "window manager: $(wmctrl -m | sed -n 's/^Name: //p')"
 
 "$program" &
@@ -83,7 +82,7 @@ app=$!
 started="$started $app"
 wait_for_window || fail "the program showed no window"
 main=$(printf '0x%x' "$window")
-eventually has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
+within 30 has "$main" _NET_WM_ALLOWED_ACTIONS _NET_WM_ACTION || fail "the window is not managed"
 
 # Debian 12's wmctrl names a state by the end of its atom, in any case; its later build, from
 # Debian 13 on, sends the name as given, so that it needs the whole atom. Its own report of a
@@ -133,11 +132,11 @@ property "$main" WM_CLASS | grep -q "\", \"$class\"\$" || fail "$(property "$mai
 
 # Minimised as a taskbar asks, restored as a taskbar click does; xfwm4's own key too.
 minimise_and_restore() {
-    eventually in_state "$main" Iconic || fail "$1 did not minimise the window"
-    eventually has "$main" _NET_WM_STATE _NET_WM_STATE_HIDDEN || fail "not hidden after $1"
+    within 30 in_state "$main" Iconic || fail "$1 did not minimise the window"
+    within 30 has "$main" _NET_WM_STATE _NET_WM_STATE_HIDDEN || fail "not hidden after $1"
     wmctrl -i -a "$main"
-    eventually in_state "$main" Normal || fail "the window was not restored after $1"
-    eventually lacks "$main" _NET_WM_STATE _NET_WM_STATE_HIDDEN || fail "still hidden after $1"
+    within 30 in_state "$main" Normal || fail "the window was not restored after $1"
+    within 30 lacks "$main" _NET_WM_STATE _NET_WM_STATE_HIDDEN || fail "still hidden after $1"
 }
 xdotool windowminimize "$main"
 minimise_and_restore "the taskbar's request"
@@ -149,33 +148,33 @@ fi
 # A message box: top row 0 and 0, then Make Determinant 1. It stands over the window, and
 # stays above it with the keyboard when the window is clicked beside it or raised.
 timeout 60 xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
-box=$(eventually shown_window mirel "$main") || fail "no message box appeared"
+box=$(within 30 shown_window mirel "$main") || fail "no message box appeared"
 has "$box" WM_TRANSIENT_FOR "$main" || fail "message box: $(property "$box" WM_TRANSIENT_FOR)"
 has "$box" _NET_WM_STATE _MODAL || fail "the message box is not modal: $(property "$box" _NET_WM_STATE)"
 timeout 60 xdotool mousemove --sync --window "$window" 12 12 click 1
 caught_up
 above "$box" "$main" || fail "the message box is below the window clicked: $(stacking)"
-eventually active "$box" || fail "the message box lost the keyboard to the window clicked"
+within 30 active "$box" || fail "the message box lost the keyboard to the window clicked"
 wmctrl -i -a "$main"
 caught_up
 above "$box" "$main" || fail "the message box is below the window: $(stacking)"
-eventually active "$box" || fail "the message box lost the keyboard to the window raised"
+within 30 active "$box" || fail "the message box lost the keyboard to the window raised"
 timeout 60 xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
-eventually gone mirel "$main" || fail "Enter did not close the message box"
+within 30 gone mirel "$main" || fail "Enter did not close the message box"
 
 # F1's help window stays above the window too; F1 on the window brings it back with the
 # keyboard, and Esc then closes it alone.
 timeout 60 xdotool windowactivate --sync "$window"
 press_f1
-help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
+help=$(within 30 shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"
-eventually active "$main" || fail "the window did not come to the front over its help"
+within 30 active "$main" || fail "the window did not come to the front over its help"
 above "$help" "$main" || fail "the help window is below the window: $(stacking)"
 press_f1
-eventually active "$help" || fail "F1 did not give the help the keyboard back"
+within 30 active "$help" || fail "F1 did not give the help the keyboard back"
 xdotool key Escape
-eventually gone mirel "$main" || fail "Esc did not close the help"
+within 30 gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.
 timeout 60 xdotool windowactivate --sync "$window" key Escape

@@ -1,27 +1,18 @@
-# Sourced by the tests that use the real program with real keys on a desktop. The caller
-# defines fail MESSAGE, keys KEY... (xkb names, with modifier+key) and copy, which copies what
-# the focused control shows and prints it; then, with the program started as $app and the
-# keyboard on its window, use_the_dialog_by_keys works through the worked example with the
-# lists kept closed and then Return and Esc in open lists, each read back as the user would
-# copy it, and ends_on_esc checks that Esc then ends the program with status 0.
-
-# Waits up to ten seconds for a check to hold.
-eventually() {
-    local _
-    for _ in $(seq 100); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# Sourced by the tests that use the real program with real keys on a desktop, after
+# tests/lib/script.sh. The caller defines fail MESSAGE, keys KEY... (xkb names, with
+# modifier+key) and copy, which copies what the focused control shows and prints it; then, with
+# the program started as $app and the keyboard on its window, use_the_dialog_by_keys works
+# through the worked example with the lists kept closed and then Return and Esc in open lists,
+# each read back as the user would copy it, and ends_on_esc checks that Esc then ends the
+# program with status 0.
 
 copied=''
 copied_something() {
     copied=$(copy) && [ -n "$copied" ]
 }
 shows() {
-    if ! eventually copied_something; then
-        kill -0 "$app" 2>/dev/null || fail "the program had ended when the $1 was to be read"
+    if ! within 10 copied_something; then
+        ! has_ended "$app" || fail "the program had ended when the $1 was to be read"
         fail "nothing was copied from the $1"
     fi
     [ "$copied" = "$2" ] || fail "the $1 shows \"$copied\", not \"$2\""
@@ -54,12 +45,9 @@ use_the_dialog_by_keys() {
     shows "first power" "$(printf -- '-2  1\n-1  0')"
 }
 
-ended() {
-    ! kill -0 "$app" 2>/dev/null
-}
 ends_on_esc() {
     keys Escape
-    eventually ended || fail "the program did not end on Esc"
+    ends_within 10 "$app" || fail "the program did not end on Esc"
     local status=0
     wait "$app" || status=$?
     app=''

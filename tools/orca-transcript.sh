@@ -48,9 +48,7 @@ export SPEECHD_CMD=$work/no-speech-server
 log=$work/orca.log
 orca --disable key-echo --debug --debug-file="$log" >"$work/orca.out" 2>&1 &
 orca=$!
-app=
-trap 'kill $app $orca 2>/dev/null || true; sleep 1; kill -9 $orca 2>/dev/null || true
-      kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+started="$started $orca"
 # Orca is ready once it listens for events: it has told the accessibility registry so, which
 # every release does alike, while its log, written in blocks, may not show it yet.
 bus=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
@@ -59,11 +57,7 @@ listening() {
     dbus-send --bus="$bus" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
         org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null | grep -qi 'focus'
 }
-for _ in $(seq 300); do
-    listening && break
-    sleep 0.1
-done
-listening || { echo "Orca did not start:" >&2; cat "$work/orca.out" >&2; exit 1; }
+within 30 listening || { echo "Orca did not start:" >&2; cat "$work/orca.out" >&2; exit 1; }
 
 steps=$work/steps
 # step TITLE KEY...: notes the time and the step, presses the keys a moment apart and gives
@@ -82,6 +76,7 @@ step "The window opens, the focus on Done"
 # Qt offers its accessibility tree only when asked to or when a screen reader was on first.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" &
 app=$!
+started="$started $app"
 wait_for_window >&2
 xdotool windowfocus --sync "$window"
 sleep 2
@@ -112,7 +107,6 @@ step "Tab 3 times to Make Determinant 1, Space: a message box" Tab Tab Tab space
 step "Enter closes the message box" Return
 step "Esc closes the dialog" Escape
 ends_within 30 "$app" || { echo "the program did not end after Esc" >&2; exit 1; }
-app=
 # Orca writes out the rest of its log as it ends.
 kill "$orca"
 ends_within 10 "$orca" || true

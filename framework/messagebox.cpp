@@ -7,7 +7,11 @@
 
 void AfxMessageBox(const CString &text)
 {
-    QWidget *owner = CWnd::GetSafeOwner();
+    AfxMessageBox(CWnd::GetSafeOwner(), text);
+}
+
+void AfxMessageBox(QWidget *owner, const CString &text)
+{
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -1,11 +1,13 @@
 #include "framework/widgets/dialogwindow.h"
 
 #include "framework/accessibility/accessible.h"
+#include "framework/commandbinding.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/listbehaviour.h"
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -118,6 +120,36 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
     }
     }
     return nullptr;
+}
+
+void DialogWindow::BindKey(int key, int commandId)
+{
+    if (key < VK_F1 || key > VK_F12)
+        return;
+    QAction *action = CommandAction(commandId);
+    action->setShortcut(QKeySequence(Qt::Key_F1 + (key - VK_F1)));
+    // Pressed wherever the focus is in this window, not in the program's other windows.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+}
+
+void DialogWindow::AddFieldMenuEntry(int commandId, const QString &text)
+{
+    QAction *action = CommandAction(commandId);
+    action->setText(text);
+    for (TextField *field : findChildren<TextField *>(Qt::FindDirectChildrenOnly))
+        field->AppendMenuAction(action);
+}
+
+QAction *DialogWindow::CommandAction(int commandId)
+{
+    QAction *&action = m_commandActions[commandId];
+    if (!action) {
+        action = new QAction(this);
+        connect(
+            action, &QAction::triggered, this, [this, commandId] { m_owner.OnCommand(commandId); });
+    }
+    return action;
 }
 
 void DialogWindow::FocusFirstTabStop()

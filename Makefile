@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 # One group of packages a line, each named as every Debian release from 12 on names it.
 TEST_PACKAGES := $(PACKAGE_PACKAGES)

@@ -1,0 +1,56 @@
+#include "app/picture/actionview.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+CActionView::CActionView(QWidget *parent)
+    : QWidget(parent)
+{
+    // It takes the keyboard as the window opens, so that a screen reader reads it.
+    setFocusPolicy(Qt::StrongFocus);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    //: What a screen reader calls the drawing; its description follows.
+    setAccessibleName(tr("Picture of the action"));
+    SetModel(m_model);
+}
+
+void CActionView::SetModel(const CActionModel &model)
+{
+    m_model = model;
+    setAccessibleDescription(m_model.Description());
+    update();
+}
+
+CActionDrawing CActionView::Drawing(const QSizeF &size) const
+{
+    // The points are written as the fields write them, in a font of fixed pitch.
+    return CActionDrawing(
+        m_model, QFontDatabase::systemFont(QFontDatabase::FixedFont), font(), QRectF({}, size));
+}
+
+void CActionView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    Drawing().Paint(painter, palette());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+void CActionView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void CActionView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

@@ -2,7 +2,8 @@
 # Starts the real program on sway's headless backend and uses it with real keys from wtype, as
 # a user at a Wayland desktop would: the window floats at its fixed size with the desktop
 # entry's app id; the worked example gives A to the fifth; Return in an open list picks its
-# item and Esc there keeps the item, and neither ends the program; Esc with no list open ends
+# item and Esc there keeps the item, and neither ends the program; F2 opens the picture of the
+# action, floating and with the keyboard, and Esc closes it alone; Esc with no list open ends
 # it with status 0. What the dialog shows is read back from the clipboard after Ctrl+C
 # (use_the_dialog_by_keys.sh, which the X11 window manager test shares).
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
@@ -108,9 +109,30 @@ copy() {
 }
 use_the_dialog_by_keys
 
+# F2 opens the picture of the action beside the dialog, floating over it, with the keyboard.
+picture() {
+    swaymsg -t get_tree | jq -c '
+        [.. | objects | select(.floating_nodes?) | .floating_nodes[]
+            | select(.name == "Action of A") | {focused, size: "\(.window_rect.width)x\(.window_rect.height)"}]
+        | .[0] // empty'
+}
+picture_has_the_keyboard() {
+    [ "$(picture | jq -r .focused)" = true ]
+}
+picture_gone() {
+    [ -z "$(picture)" ]
+}
+keys F2
+eventually picture_has_the_keyboard || fail "F2 opened no floating picture with the keyboard: $(picture)"
+echo "picture: $(picture)"
+
 # A picture of the desktop for whoever reads the log, left in the folder the test ran in.
 grim sway-screenshot.png || fail "grim took no picture"
 echo "screenshot: $PWD/sway-screenshot.png"
+
+keys Escape
+eventually picture_gone || fail "Esc did not close the picture"
+eventually focused || fail "the dialog did not get the keyboard back from the picture"
 
 ends_on_esc
 echo "sway: all checks passed; Esc ended the program with status 0"

@@ -94,3 +94,4 @@ bench:
 	build-bench/bench/core_bench
 	build-bench/bench/command_bench
 	bench/startup.sh build-bench 21
+	bench/picture.sh build-bench 21

@@ -1,5 +1,6 @@
 #include "tests/actioncases.h"
 
+#include "res/matrixdialogform.h"
 #include "res/resource.h"
 
 namespace {
@@ -82,4 +83,11 @@ std::array<QString, 6> FieldTextsOf(const ActionCase &c)
     for (int i = 0; i < 6; ++i)
         texts[i] = QString::fromUtf8(c.fields[i]);
     return texts;
+}
+
+QFont FieldFont()
+{
+    QFont font(QString::fromUtf8(kMatrixDialogTemplate.fontFace), kMatrixDialogTemplate.pointSize);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
 }

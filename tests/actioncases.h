@@ -2,6 +2,7 @@
 // what the picture says of it.
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include <array>
@@ -37,3 +38,5 @@ inline void PrintTo(const ActionCase &c, std::ostream *os)
 }
 
 std::array<QString, 6> FieldTextsOf(const ActionCase &c);
+// The font of the dialog's fields, which the picture writes its points in.
+QFont FieldFont();

@@ -23,7 +23,10 @@ int main(int argc, char *argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     bool saved = true;
     for (const ActionCase &c : kActionCases) {
-        CActionWindow window(nullptr);
+        // Over a window in the dialog's font, as the program opens it.
+        QWidget owner;
+        owner.setFont(FieldFont());
+        CActionWindow window(&owner);
         window.ShowAction(FieldTextsOf(c));
         window.Open();
         if (!QTest::qWaitForWindowExposed(&window))

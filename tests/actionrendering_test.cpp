@@ -46,7 +46,10 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
     const char *expected = std::getenv("MIREL_TEST_DPR");
     ASSERT_NE(expected, nullptr) << "run with MIREL_TEST_DPR and its screen configuration";
     const ActionCase &c = GetParam();
-    CActionWindow window(nullptr);
+    // Over a window in the dialog's font, as the program opens it.
+    QWidget owner;
+    owner.setFont(FieldFont());
+    CActionWindow window(&owner);
     window.ShowAction(FieldTextsOf(c));
     window.Open();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

@@ -220,8 +220,12 @@ QRectF CActionDrawing::Bounds() const
         bounds |= QRectF(point - dot, point + dot);
     for (const Text &text : m_texts)
         bounds |= text.rect;
-    for (const QPainterPath &outline : ArrowOutlines())
-        bounds |= outline.boundingRect();
+    // A curve lies within its control points; its pen reaches half its width beyond.
+    const double pen = kPenWidth * m_scale / 2;
+    for (const Arrow &arrow : m_arrows) {
+        bounds |= arrow.line.controlPointRect().adjusted(-pen, -pen, pen, pen);
+        bounds |= arrow.head.boundingRect();
+    }
     return bounds;
 }
 

@@ -1,12 +1,12 @@
 #include "app/picture/actionview.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
-CActionView::CActionView(QWidget *parent)
+CActionView::CActionView(const QFont &labelFont, QWidget *parent)
     : QWidget(parent)
+    , m_labelFont(labelFont)
 {
     // It takes the keyboard as the window opens, so that a screen reader reads it.
     setFocusPolicy(Qt::StrongFocus);
@@ -26,9 +26,7 @@ void CActionView::SetModel(const CActionModel &model)
 
 CActionDrawing CActionView::Drawing(const QSizeF &size) const
 {
-    // The points are written as the fields write them, in a font of fixed pitch.
-    return CActionDrawing(
-        m_model, QFontDatabase::systemFont(QFontDatabase::FixedFont), font(), QRectF({}, size));
+    return CActionDrawing(m_model, m_labelFont, font(), QRectF({}, size));
 }
 
 void CActionView::paintEvent(QPaintEvent *)

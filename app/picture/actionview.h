@@ -12,7 +12,8 @@ class CActionView : public QWidget
     Q_OBJECT
 
 public:
-    explicit CActionView(QWidget *parent);
+    // labelFont writes the points and the fields' columns.
+    CActionView(const QFont &labelFont, QWidget *parent);
 
     void SetModel(const CActionModel &model);
     const CActionModel &Model() const { return m_model; }
@@ -27,5 +28,6 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    QFont m_labelFont;
     CActionModel m_model;
 };

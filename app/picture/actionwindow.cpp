@@ -6,6 +6,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QImageWriter>
@@ -25,7 +26,9 @@ constexpr char kDefaultName[] = "action-of-A.svg";
 
 CActionWindow::CActionWindow(QWidget *owner)
     : QDialog(owner)
-    , m_view(new CActionView(this))
+    // The points are written as the dialog's fields write them, in its font of fixed pitch.
+    , m_view(new CActionView(
+          owner ? owner->font() : QFontDatabase::systemFont(QFontDatabase::FixedFont), this))
 {
     //: Title of the window that draws where the matrix A sends the six points.
     setWindowTitle(tr("Action of A"));

@@ -13,7 +13,8 @@ class CActionWindow : public QDialog
     Q_OBJECT
 
 public:
-    // Over the main dialog, which the window manager keeps it above and which it closes with.
+    // Over the main dialog, which the window manager keeps it above and which it closes with;
+    // it writes the points in the dialog's font. Without an owner, a window of its own.
     explicit CActionWindow(QWidget *owner);
 
     // Shows what the action fields show; all empty before the first Calculate.

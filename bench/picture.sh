@@ -9,6 +9,7 @@ set -euo pipefail
 build=$1
 rounds=${2:-11}
 . "$(dirname "$0")/../tools/virtual-display.sh"
+. "$(dirname "$0")/median.sh"
 start_virtual_display
 start_window_manager openbox
 
@@ -18,10 +19,6 @@ for _ in $(seq "$rounds"); do
     "$build/bench/picture_bench" --first-open=floor >>"$work/floor"
 done
 
-# median, least, most of column $2 of file $1
-stats() {
-    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[int((NR + 1) / 2)], v[1], v[NR] }'
-}
 set -- $(stats "$work/picture" 1) $(stats "$work/floor" 1) $(stats "$work/picture" 2) $(stats "$work/floor" 2)
 echo "first open of a run, $rounds runs each; median (least-most)"
 printf "mapped to first frame: picture %s ms (%s-%s), nothing drawn %s ms (%s-%s)\n" "$1" "$2" "$3" "$4" "$5" "$6"

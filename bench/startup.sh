@@ -8,6 +8,7 @@ build=$1
 rounds=${2:-11}
 probe=$build/bench/startup-probe
 . "$(dirname "$0")/../tools/virtual-display.sh"
+. "$(dirname "$0")/median.sh"
 start_virtual_display
 
 "$probe" "$build/app/mirel" >/dev/null
@@ -17,10 +18,6 @@ for _ in $(seq "$rounds"); do
     "$probe" "$build/bench/floor" >>"$work/floor"
 done
 
-# median, least, most of column $2 of file $1
-stats() {
-    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[int((NR + 1) / 2)], v[1], v[NR] }'
-}
 set -- $(stats "$work/mirel" 1) $(stats "$work/floor" 1) $(stats "$work/mirel" 2) $(stats "$work/floor" 2)
 echo "$rounds rounds after a warm-up; median (least-most)"
 printf "time to window mapped: mirel %s ms (%s-%s), floor %s ms (%s-%s)\n" "$1" "$2" "$3" "$4" "$5" "$6"

@@ -35,6 +35,13 @@ CActionWindow *PictureOf(const DialogUser &user)
     return user.Window()->findChild<CActionWindow *>();
 }
 
+// A = [[2, 1], [1, 1]], whose action is a 5-cycle and a fixed point.
+void CalculateTheWorkedExample(DialogUser &user)
+{
+    MakeTheTypicalMatrix(user);
+    user.Click(IDC_CALCULATE);
+}
+
 // Presses F2 where the keyboard is in the dialog, and waits for the picture to have it.
 CActionWindow *PressF2(DialogUser &user)
 {
@@ -112,8 +119,7 @@ TEST(ActionPicture, NothingOfItExistsBeforeItIsAskedFor)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         for (QWidget *widget : QApplication::allWidgets()) {
             EXPECT_EQ(qobject_cast<CActionWindow *>(widget), nullptr);
             EXPECT_EQ(qobject_cast<CActionView *>(widget), nullptr);
@@ -140,8 +146,7 @@ TEST(ActionPicture, FollowsEachLaterCalculateWhileOpen)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         CActionWindow *picture = PressF2(user);
         ASSERT_NE(picture, nullptr);
         ASSERT_EQ(picture->View()->Model().Order(), 5);
@@ -160,8 +165,7 @@ TEST(ActionPicture, F2OpensOrRaisesItAndEscClosesOnlyIt)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         user.TabTo(IDC_ACTION3); // F2 works from a field as from a button
         CActionWindow *picture = PressF2(user);
         ASSERT_NE(picture, nullptr);
@@ -208,8 +212,7 @@ TEST(ActionPicture, EveryResultFieldsContextMenuOpensItAndShowsF2)
 {
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         for (int id : kOutputFields) {
             SCOPED_TRACE(id);
             QMenu *menu = nullptr;
@@ -253,8 +256,7 @@ TEST(ActionPicture, TellsAScreenReaderTheCyclesAndWhereEachPointGoes)
             << view->text(QAccessible::Description).toStdString();
         EXPECT_TRUE(view->state().focused);
 
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         EXPECT_EQ(view->text(QAccessible::Description),
             "((1, 0) (1, -2) (0, 1) (1, 1) (1, -1)), order 5. (1, 0) goes to (1, -2). "
             "(0, 1) goes to (1, 1). (1, 1) goes to (1, -1). (1, 2) goes to (1, 2). "
@@ -291,8 +293,7 @@ TEST(ActionPicture, SavesAsSvgAndPngAtTheWindowsSize)
     ASSERT_TRUE(folder.isValid());
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [&folder](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         CActionWindow *picture = PressF2(user);
         ASSERT_NE(picture, nullptr);
         picture->resize(520, 430); // resizable: the saved picture has the size it has now
@@ -334,8 +335,7 @@ TEST(ActionPicture, AFailedOrRefusedSaveSaysWhyAndKeepsThePicture)
     notAFolder.close();
     CMatrixDlg dlg;
     DialogUser::Run(dlg, [&folder](DialogUser &user) {
-        MakeTheTypicalMatrix(user);
-        user.Click(IDC_CALCULATE);
+        CalculateTheWorkedExample(user);
         CActionWindow *picture = PressF2(user);
         ASSERT_NE(picture, nullptr);
         const auto ctrlS = [&] { user.PressOn(picture, Qt::Key_S, Qt::ControlModifier); };

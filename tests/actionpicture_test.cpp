@@ -181,9 +181,9 @@ TEST(ActionPicture, F2OpensOrRaisesItAndEscClosesOnlyIt)
         user.PressOn(picture, Qt::Key_Escape);
         EXPECT_FALSE(picture->isVisible());
         EXPECT_TRUE(user.Window()->isVisible());
-        // Opened again, it shows the fields as they are.
-        user.Window()->activateWindow();
+        // The dialog gets the keyboard back, whether or not a window manager hands it back.
         ASSERT_TRUE(QTest::qWaitForWindowActive(user.Window()));
+        // Opened again, it shows the fields as they are.
         EXPECT_EQ(PressF2(user), picture);
         EXPECT_EQ(picture->View()->Model().Order(), 5);
         user.PressOn(picture, Qt::Key_Escape);

@@ -51,6 +51,10 @@ CActionWindow::CActionWindow(QWidget *owner)
     layout->addLayout(buttons);
     setMinimumSize(260, 300);
     resize(460, 500);
+    // The dialog gets the keyboard back as the picture closes, even where no window manager
+    // hands it back.
+    if (owner)
+        connect(this, &QDialog::finished, owner, [owner] { owner->activateWindow(); });
 }
 
 void CActionWindow::ShowAction(const CActionModel::FieldTexts &fieldTexts)

@@ -60,6 +60,19 @@ TEST(ActionModel, TakesTheImageFromTheThirdColumnAlone)
     EXPECT_EQ(errors.ImageBottom(1), "Error");
 }
 
+TEST(ActionModel, TheOrderIsTheLeastCommonMultipleOfTheCycles)
+{
+    // No matrix gives cycles of different lengths, but texts may: (1, 0) and (0, 1) swap, and
+    // (1, 1), (1, 2), (1, -2) go round; (1, -1) stays.
+    const CActionModel::FieldTexts texts
+        = {"1  -> 0  -> 0\n0  -> 1  -> 1", "0  -> 1  -> 1\n1  -> 0  -> 0",
+            "1  -> 1  -> 1\n1  -> 2  -> 2", "1  -> 1  -> 1\n2  -> -2 -> -2",
+            "1  -> 1  -> 1\n-2 -> 1  -> 1", "1  -> 1  -> 1\n-1 -> -1 -> -1"};
+    const CActionModel model(texts);
+    EXPECT_EQ(model.CyclesLine(), "((1, 0) (0, 1)) ((1, 1) (1, 2) (1, -2)), order 6");
+    EXPECT_EQ(model.Order(), 6);
+}
+
 TEST(ActionModel, DescribesThePictureLineByLineAndPointByPoint)
 {
     const ActionCase &worked = kActionCases[1];

@@ -6,13 +6,13 @@
 #include "tests/actioncases.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
+#include "tests/savedialog.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
-#include <QFileDialog>
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,8 +23,6 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -178,13 +176,15 @@ TEST(ActionPicture, F2OpensOrRaisesItAndEscClosesOnlyIt)
         EXPECT_EQ(PressF2(user), picture);
         EXPECT_EQ(user.Window()->findChildren<CActionWindow *>().size(), 1);
 
+        user.PressOn(picture, Qt::Key_Tab); // to Save, where the keyboard stays till it closes
         user.PressOn(picture, Qt::Key_Escape);
         EXPECT_FALSE(picture->isVisible());
         EXPECT_TRUE(user.Window()->isVisible());
         // The dialog gets the keyboard back, whether or not a window manager hands it back.
         ASSERT_TRUE(QTest::qWaitForWindowActive(user.Window()));
-        // Opened again, it shows the fields as they are.
+        // Opened again, it shows the fields as they are, with the keyboard on the picture.
         EXPECT_EQ(PressF2(user), picture);
+        EXPECT_EQ(QApplication::focusWidget(), picture->View());
         EXPECT_EQ(picture->View()->Model().Order(), 5);
         user.PressOn(picture, Qt::Key_Escape);
         EXPECT_TRUE(user.Window()->isVisible());
@@ -264,29 +264,6 @@ TEST(ActionPicture, TellsAScreenReaderTheCyclesAndWhereEachPointGoes)
     });
 }
 
-// Answers the file dialog that the save opens with the path, as a user types it and presses
-// Save; the dialog of the desktop is Qt's own on the offscreen platform.
-void SaveAs(const std::function<void()> &ask, const QString &path)
-{
-    bool answered = false;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!files || !files->isVisible() || answered)
-            return;
-        answered = true;
-        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
-        // As typed into its name field, then its Save button.
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-    });
-    watch.start();
-    ask();
-    watch.stop();
-    EXPECT_TRUE(answered) << "no file dialog opened";
-}
-
 TEST(ActionPicture, SavesAsSvgAndPngAtTheWindowsSize)
 {
     QTemporaryDir folder;
@@ -299,7 +276,7 @@ TEST(ActionPicture, SavesAsSvgAndPngAtTheWindowsSize)
         picture->resize(520, 430); // resizable: the saved picture has the size it has now
 
         const QString svg = folder.filePath("action.svg");
-        SaveAs([&] { user.PressOn(picture, Qt::Key_S, Qt::ControlModifier); }, svg);
+        AnswerTheSaveDialog([&] { user.PressOn(picture, Qt::Key_S, Qt::ControlModifier); }, svg);
         QFile written(svg);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << "Ctrl+S wrote no SVG";
         const QByteArray content = written.readAll();
@@ -316,7 +293,7 @@ TEST(ActionPicture, SavesAsSvgAndPngAtTheWindowsSize)
         const QString png = folder.filePath("action.png");
         QPushButton *save = picture->findChild<QPushButton *>();
         ASSERT_NE(save, nullptr);
-        SaveAs([&] { QTest::mouseClick(save, Qt::LeftButton); }, png);
+        AnswerTheSaveDialog([&] { QTest::mouseClick(save, Qt::LeftButton); }, png);
         const QImage image(png);
         ASSERT_FALSE(image.isNull()) << "the Save button wrote no PNG";
         EXPECT_EQ(image.size(), picture->size() * picture->devicePixelRatio());
@@ -341,7 +318,7 @@ TEST(ActionPicture, AFailedOrRefusedSaveSaysWhyAndKeepsThePicture)
         const auto ctrlS = [&] { user.PressOn(picture, Qt::Key_S, Qt::ControlModifier); };
 
         const QString inside = folder.filePath("not-a-folder/action.svg");
-        SaveAs(ctrlS, inside);
+        AnswerTheSaveDialog(ctrlS, inside);
         ASSERT_EQ(user.Messages().size(), 1u) << "a failed write said nothing";
         // The system's reason follows.
         const QString failed = "The picture could not be saved as " + inside + ": ";
@@ -351,7 +328,7 @@ TEST(ActionPicture, AFailedOrRefusedSaveSaysWhyAndKeepsThePicture)
         EXPECT_EQ(user.Messages()[0].icon, QMessageBox::Warning);
 
         const QString jpeg = folder.filePath("action.jpg");
-        SaveAs(ctrlS, jpeg);
+        AnswerTheSaveDialog(ctrlS, jpeg);
         ASSERT_EQ(user.Messages().size(), 2u) << "a refused name said nothing";
         EXPECT_TRUE(user.Messages()[1].text.startsWith("The picture was not saved: " + jpeg))
             << user.Messages()[1].text.toStdString();

@@ -3,13 +3,17 @@
 #include "app/picture/actionwindow.h"
 
 #include "tests/actioncases.h"
+#include "tests/savedialog.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numeric>
 
 namespace {
 
@@ -24,21 +28,50 @@ class ActionRendering : public testing::TestWithParam<ActionCase>
 {
 };
 
-// How many pixels of the image are nearer to this colour than to the other one.
-int PixelsNearer(const QImage &image, const QColor &colour, const QColor &other)
+// Whether a pixel is nearer to one colour than to another, antialiasing's blend between them
+// counting for the nearer.
+bool Nearer(const QColor &pixel, const QColor &colour, const QColor &other)
 {
     const auto distance = [](const QColor &a, const QColor &b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
             + std::abs(a.blue() - b.blue());
     };
+    return distance(pixel, colour) < distance(pixel, other);
+}
+
+int PixelsNearer(const QImage &image, const QColor &colour, const QColor &other)
+{
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            count += distance(pixel, colour) < distance(pixel, other);
-        }
+        for (int x = 0; x < image.width(); ++x)
+            count += Nearer(image.pixelColor(x, y), colour, other);
     }
     return count;
+}
+
+// Every arrow of the drawing, its line and its head, shows in the palette's ink where the image
+// of it drawn at this ratio has it.
+void ExpectArrowsInk(
+    const QImage &image, const CActionDrawing &drawing, qreal ratio, const QPalette &palette)
+{
+    const QColor ink = palette.color(QPalette::Text);
+    const QColor base = palette.color(QPalette::Base);
+    for (const CActionDrawing::Arrow &arrow : drawing.Arrows()) {
+        const QPointF head
+            = std::accumulate(arrow.head.begin(), arrow.head.end(), QPointF()) / arrow.head.size();
+        for (const QPointF &at : {head, arrow.line.pointAtPercent(0.5)}) {
+            // The pixel the point falls in or one beside it: a line thinner than a pixel shares
+            // its ink among them.
+            const int x = int(std::floor(at.x() * ratio));
+            const int y = int(std::floor(at.y() * ratio));
+            bool inked = false;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx)
+                    inked = inked || Nearer(image.pixelColor(x + dx, y + dy), ink, base);
+            }
+            EXPECT_TRUE(inked) << "no ink at the arrow's point " << at.x() << ", " << at.y();
+        }
+    }
 }
 
 TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
@@ -97,8 +130,10 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
             // Drawn at the screen's own resolution, with ink and dots to see.
             const QImage shown = view->grab().toImage();
             EXPECT_EQ(shown.size(), view->size() * window.devicePixelRatio());
-            // Six dots and their arrows or columns, in the palette's colours, on its base.
+            // Every arrow is drawn in the palette's ink, at the screen's own resolution.
+            ExpectArrowsInk(shown, drawing, window.devicePixelRatio(), palette);
             const QColor base = palette.color(QPalette::Base);
+            // Six dots and their arrows or columns, in the palette's colours, on its base.
             const int pixel = window.devicePixelRatio() * window.devicePixelRatio();
             EXPECT_GT(PixelsNearer(shown, palette.color(QPalette::Text), base), 100 * pixel);
             EXPECT_GT(PixelsNearer(shown, palette.color(QPalette::Highlight), base), 30 * pixel);
@@ -111,5 +146,25 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
 INSTANTIATE_TEST_SUITE_P(Cases, ActionRendering,
     testing::ValuesIn(kActionCases.begin(), kActionCases.end()),
     [](const testing::TestParamInfo<ActionCase> &info) { return std::string(info.param.name); });
+
+TEST(ActionRenderingSaved, APngHasThePixelsOfTheWindowOnTheScreen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QWidget owner;
+    owner.setFont(FieldFont());
+    CActionWindow window(&owner);
+    window.ShowAction(FieldTextsOf(kActionCases[1]));
+    window.Open();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QString png = folder.filePath("action.png");
+    AnswerTheSaveDialog([&] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); }, png);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), window.size() * window.devicePixelRatio());
+    // The drawing fills the picture as it would fill the whole window.
+    ExpectArrowsInk(image, window.View()->Drawing(window.size()), window.devicePixelRatio(),
+        window.View()->palette());
+}
 
 } // namespace

@@ -27,6 +27,13 @@ public:
         bool framed; // a field's last column, framed as the field frames it
     };
 
+    // An arrow or a loop: its line, and the head that ends it at its image.
+    struct Arrow
+    {
+        QPainterPath line;
+        QPolygonF head;
+    };
+
     // labelFont writes the points and the fields' columns, lineFont the cycles line; both are
     // scaled with the drawing so that it fills the target, less a margin.
     CActionDrawing(const CActionModel &model, const QFont &labelFont, const QFont &lineFont,
@@ -34,6 +41,7 @@ public:
 
     // Every text the picture writes, where it writes it.
     const std::vector<Text> &Texts() const { return m_texts; }
+    const std::vector<Arrow> &Arrows() const { return m_arrows; }
     // What each arrow and loop covers, its head included.
     std::vector<QPainterPath> ArrowOutlines() const;
     // The area the drawing covers.
@@ -42,12 +50,6 @@ public:
     void Paint(QPainter &painter, const QPalette &palette) const;
 
 private:
-    struct Arrow
-    {
-        QPainterPath line;
-        QPolygonF head;
-    };
-
     void LayOut(double scale);
     void AddArrow(QPointF from, QPointF control, QPointF to);
     void AddLoop(QPointF at, QPointF outward);

@@ -54,4 +54,8 @@ struct DialogTemplate
     std::span<const ControlTemplate> controls;
     std::span<const ListItem> listItems; // in stored order; a sorted list collates them
     std::span<const AccessibleName> accessibleNames;
+    // What a screen reader hears after a command: the new texts of the inputs, which hold what
+    // the user sets up, or, where none changed, the groups of the results that follow from them.
+    std::span<const int> inputs;
+    std::span<const int> results;
 };

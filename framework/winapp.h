@@ -8,6 +8,7 @@
 
 class CWnd;
 class QDialog;
+class QWidget;
 
 // The program's help: a page of HTML, such as one among its resources, and the size of the
 // window that shows it.
@@ -48,5 +49,8 @@ private:
 };
 
 CWinApp *AfxGetApp();
+// The window a message box or the help stands over: the modal window running, else the active
+// window, else the application's main window; null when the program shows no window.
+QWidget *AfxGetSafeOwner();
 // The base name of the program's own file, without directory and extension.
 CString AfxGetAppName();

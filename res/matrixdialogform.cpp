@@ -89,6 +89,12 @@ constexpr AccessibleName kAccessibleNames[] = {
     {IDC_ACTION6, "Action on (1, -1)"},
 };
 
+// The entries are the news after a command; the results, which follow from them, are named
+// by their groups only where no entry changed.
+constexpr int kInputs[] = {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D};
+constexpr int kResults[] = {IDC_POWER1, IDC_POWER2, IDC_POWER3, IDC_POWER4, IDC_POWER5, IDC_POWER6,
+    IDC_ACTION1, IDC_ACTION2, IDC_ACTION3, IDC_ACTION4, IDC_ACTION5, IDC_ACTION6};
+
 } // namespace
 
 const DialogTemplate kMatrixDialogTemplate = {
@@ -101,4 +107,6 @@ const DialogTemplate kMatrixDialogTemplate = {
     .controls = kControls,
     .listItems = kListItems,
     .accessibleNames = kAccessibleNames,
+    .inputs = kInputs,
+    .results = kResults,
 };

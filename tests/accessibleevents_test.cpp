@@ -3,6 +3,7 @@
 // no public call that makes the offscreen platform send them.
 #include "app/matrixdlg.h"
 
+#include "framework/qtfeatures.h"
 #include "res/resource.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
@@ -49,7 +50,7 @@ void Record(QAccessibleEvent *event)
         seen.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     if (event->type() == QAccessible::TextInserted)
         seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
     if (event->type() == QAccessible::Announcement)
         seen.text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
@@ -91,7 +92,7 @@ private:
     std::vector<EventSeen> m_events;
 };
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
 // Qt 6.8 announces, from the control the user is on; before it, a notification appears.
 constexpr QAccessible::Event kAnnouncement = QAccessible::Announcement;
 #else
@@ -104,7 +105,7 @@ QStringList Heard(const std::vector<EventSeen> &events, const QString &focused)
 {
     QStringList heard;
     for (const EventSeen &event : events) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
         EXPECT_EQ(event.name, focused);
         heard << event.text;
 #else
@@ -121,7 +122,7 @@ QStringList Heard(const std::vector<EventSeen> &events, const QString &focused)
 // where Qt exports one, and from its text before that.
 QString ItemAsRead(QAccessibleInterface *list)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     QAccessibleAttributesInterface *attributes = list->attributesInterface();
     if (!attributes)
         return QStringLiteral("<no attributes>");
@@ -137,7 +138,7 @@ QString ItemAsRead(QAccessibleInterface *list)
         QAccessibleTextInterface *edit = list->child(0)->textInterface();
         read = edit->text(0, edit->characterCount());
     } else {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
         QAccessibleSelectionInterface *selection = list->selectionInterface();
         if (!selection)
             return QStringLiteral("<no selection>");
@@ -153,7 +154,7 @@ QString ItemAsRead(QAccessibleInterface *list)
         read = text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
 #endif
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     EXPECT_EQ(read, valueText);
     return valueText;
 #else
@@ -359,24 +360,30 @@ const CommandCase kCommandCases[] = {
   // The completed entry is heard; the given one and the field A, which change with it, not.
     {"TheTypicalUseCompletesTheBottomRight",
      [](DialogUser &user) { PickEntries(user, "2", "1", "1", ""); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom right, 1",                                                                                                   0},
+     "A, bottom right, 1",                                                                                                                             0},
     {"AZeroTopLeftCompletesTheBottomLeft",
      [](DialogUser &user) { PickEntries(user, "0", "1", "", "2"); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom left, -1",                                                                                                   0},
+     "A, bottom left, -1",                                                                                                                             0},
  // After Calculate the fields of A, which keep the last results, are not news.
     {"ANewDeterminantAfterCalculateNamesTheEntryOnly",
      [](DialogUser &user) {
             MakeTheTypicalMatrix(user);
             user.Click(IDC_CALCULATE);
-        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1", 0},
+        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1",                           0},
     {"CalculateNamesTheGroupsItFills",                 &MakeTheTypicalMatrix, IDC_CALCULATE,
-     "Powers of A and Action On Vectors updated",                                                                            0},
+     "Powers of A and Action On Vectors updated",                                                                                                      0},
+ // An entry the command emptied is heard as a reader hears an empty list.
+    {"AnEmptiedEntryIsHeardAsBlank",
+     [](DialogUser &user) {
+            PickEntries(user, "1", "2", nullptr, nullptr);
+            user.Type(IDC_COMBO_C, "3");
+        },                                                                    IDC_MAKE_DETERMINANT_1, "A, bottom right, Error; A, bottom left, blank", 0},
  // The message box speaks for itself.
     {"ARefusalLeavesItToTheMessageBox",
      [](DialogUser &user) { PickEntries(user, "0", "0", nullptr, nullptr); },
-     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,               1},
+     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,                                         1},
     {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix, IDC_MAKE_DETERMINANT_1, nullptr,
-     0                                                                                                                        },
+     0                                                                                                                                                  },
 };
 
 void PrintTo(const CommandCase &c, std::ostream *os)

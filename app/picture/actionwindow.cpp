@@ -3,6 +3,7 @@
 #include "app/picture/actionview.h"
 #include "framework/messagebox.h"
 #include "framework/text.h"
+#include "framework/widgets/bringtofront.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -64,9 +65,7 @@ void CActionWindow::ShowAction(const CActionModel::FieldTexts &fieldTexts)
 
 void CActionWindow::Open()
 {
-    show();
-    raise();
-    activateWindow();
+    BringToFront(this);
     m_view->setFocus(Qt::OtherFocusReason);
 }
 

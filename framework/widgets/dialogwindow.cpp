@@ -2,6 +2,7 @@
 
 #include "framework/accessibility/listaccessible.h"
 #include "framework/commandbinding.h"
+#include "framework/commandroute.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
@@ -14,6 +15,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -63,8 +67,11 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
         QWidget *widget = CreateControl(control);
-        if (control.id != -1)
+        if (control.id != -1) {
+            // The id is also the control's name, by which tools and tests find it.
             widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
         // Controls stand over the group boxes as their siblings. One that fills its own
         // rectangle spares Qt repainting the group box beneath it at every click and change
@@ -81,8 +88,17 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
             control->setAccessibleName(QString::fromUtf8(accessible.name));
     }
 
+    std::vector<QWidget *> inputs, results;
+    for (const ControlTemplate &control : form.controls) {
+        if (std::ranges::find(form.inputs, control.id) != form.inputs.end())
+            inputs.push_back(m_controls[control.id]);
+        if (std::ranges::find(form.results, control.id) != form.results.end())
+            results.push_back(m_controls[control.id]);
+    }
+    m_announcement.SetControls(std::move(inputs), std::move(results));
+
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_HELP); });
 }
 
 QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
@@ -92,8 +108,7 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
     case ControlKind::Button: {
         auto *button = new QPushButton(text, this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
-        connect(button, &QPushButton::clicked, this,
-            [this, id = control.id] { m_owner.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
@@ -142,8 +157,7 @@ QAction *DialogWindow::CommandAction(int commandId)
     QAction *&action = m_commandActions[commandId];
     if (!action) {
         action = new QAction(this);
-        connect(
-            action, &QAction::triggered, this, [this, commandId] { m_owner.OnCommand(commandId); });
+        connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
     }
     return action;
 }
@@ -160,13 +174,27 @@ void DialogWindow::FocusFirstTabStop()
 
 void DialogWindow::CentreOnScreen()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and top-left corner on it, where the
+    // user can still move it and reach the first lists; the position is the frame's.
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
 }
 
 void DialogWindow::reject()
 {
-    m_owner.OnCommand(IDCANCEL);
+    OnCommand(IDCANCEL);
+}
+
+void DialogWindow::OnCommand(int id)
+{
+    m_announcement.NoteBefore();
+    RouteCommand(m_owner, id);
+    m_announcement.Announce();
 }
 
 void DialogWindow::paintEvent(QPaintEvent *)

@@ -111,7 +111,8 @@ void CActionDrawing::LayOut(double scale)
         QSizeF block = sized(labels, label);
         QString column;
         QSizeF columnSize;
-        // A field whose last column is no point has it written under the point's label.
+        // A field whose last column is no point has it written beside the point, beyond its
+        // label.
         if (m_model.ImageOf(point) == CActionModel::kNoPoint) {
             column = m_model.ImageTop(point) + QLatin1Char('\n') + m_model.ImageBottom(point);
             columnSize = sized(labels, column);

@@ -10,6 +10,9 @@ class QAction;
 
 class TextField : public QPlainTextEdit
 {
+    // The dialog finds its fields by this class.
+    Q_OBJECT
+
 public:
     using QPlainTextEdit::QPlainTextEdit;
 

@@ -82,7 +82,7 @@ void CDialog::AppendFieldMenu(std::span<const MenuItem> items)
 {
     if (DialogWindow *window = Window()) {
         for (const MenuItem &item : items)
-            window->AddFieldMenuEntry(item.commandId, QString::fromUtf8(item.text));
+            window->AddFieldMenuEntry(item.commandId, item.text, m_form.context);
     }
 }
 

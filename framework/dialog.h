@@ -23,7 +23,8 @@ public:
     void UpdateData(bool saveAndValidate);
     // Binds keys of the running window to commands; F1 is the framework's Help already.
     void LoadAccelerators(std::span<const Accelerator> accelerators);
-    // Adds entries to the context menu of every field of the running window.
+    // Adds entries to the context menu of every field of the running window, their texts
+    // translated in the form's context.
     void AppendFieldMenu(std::span<const MenuItem> items);
 
     const MessageMap *GetMessageMap() const override;

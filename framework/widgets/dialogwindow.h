@@ -27,8 +27,9 @@ public:
 
     // key is one of VK_F1 to VK_F12; the command reaches the owner's message map.
     void BindKey(int key, int commandId);
-    // Every field's context menu gets an entry for the command, showing the key bound to it.
-    void AddFieldMenuEntry(int commandId, const QString &text);
+    // Every field's context menu gets an entry for the command, showing the key bound to it;
+    // its text is translated in the form's context.
+    void AddFieldMenuEntry(int commandId, const char *text, const char *context);
     void FocusFirstTabStop();
     // Centres the window on its screen's available area, its top left kept on that area.
     void CentreOnScreen();
@@ -39,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *CreateControl(const ControlTemplate &control);
+    QWidget *CreateControl(const ControlTemplate &control, const char *context);
     // One action a command, shared by its key and its menu entries.
     QAction *CommandAction(int commandId);
     // Hands a command to the dialog; a screen reader then hears what it changed, a sighted user

@@ -9,6 +9,7 @@ build=$1
 rounds=${2:-11}
 probe=$build/bench/startup-probe
 . "$(dirname "$0")/../tools/virtual-display.sh"
+. "$(dirname "$0")/median.sh"
 start_virtual_display
 
 german() {
@@ -23,10 +24,6 @@ for _ in $(seq "$rounds"); do
     "$probe" "$build/bench/floor" >>"$work/floor"
 done
 
-# median, least, most of column $2 of file $1
-stats() {
-    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[int((NR + 1) / 2)], v[1], v[NR] }'
-}
 set -- $(stats "$work/mirel" 1) $(stats "$work/floor" 1) $(stats "$work/mirel" 2) $(stats "$work/floor" 2) \
     $(stats "$work/german" 1) $(stats "$work/german" 2)
 echo "$rounds rounds after a warm-up; median (least-most)"

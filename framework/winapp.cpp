@@ -1,5 +1,6 @@
 #include "framework/winapp.h"
 
+#include "framework/startup/translations.h"
 #include "framework/widgets/bringtofront.h"
 #include "framework/wnd.h"
 
@@ -37,7 +38,7 @@ int CWinApp::ExitInstance()
 void CWinApp::OnHelp()
 {
     if (!m_helpWindow) {
-        QFile help(ToQString(m_helpFile.path));
+        QFile help(FileInInstalledLanguage(ToQString(m_helpFile.path)));
         if (!help.open(QIODevice::ReadOnly))
             return;
         // A child of the dialog, so that the window manager keeps it above the dialog, a modal

@@ -41,7 +41,12 @@ public:
     void OnHelp();
 
     CWnd *m_pMainWnd = nullptr;
+    // In the language the program speaks where there is one beside it: "help.html" is
+    // "help_de.html" in German.
     HelpFile m_helpFile{};
+    // The program's translations, without language and suffix, such as ":/i18n/mirel" for
+    // ":/i18n/mirel_de.qm"; the entry point loads the one for the desktop's language.
+    CString m_translations;
 
 private:
     CString m_appID;

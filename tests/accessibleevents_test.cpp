@@ -4,12 +4,14 @@
 #include "app/matrixdlg.h"
 
 #include "framework/qtfeatures.h"
+#include "framework/startup/translations.h"
 #include "res/resource.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -416,5 +418,40 @@ TEST_P(CommandAnnouncements, SayWhatTheCommandChanged)
 INSTANTIATE_TEST_SUITE_P(AccessibilityEvents, CommandAnnouncements,
     testing::ValuesIn(kCommandCases),
     [](const testing::TestParamInfo<CommandCase> &info) { return info.param.name; });
+
+// A German screen reader user hears the German names of what the keyboard reaches and German
+// news after each command; the entries read are the same texts in every language.
+TEST(AccessibilityEvents, InGermanTheNamesAndTheNewsArriveInGerman)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    Translations german(QStringLiteral(":/i18n/mirel"), QLocale(QStringLiteral("de")));
+    german.Install();
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        EventRecorder events;
+        const auto focused = [&events] {
+            QStringList names;
+            for (const EventSeen &event : events.Take({QAccessible::Focus}))
+                names << event.name;
+            return names;
+        };
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), QStringList{"A, oben links"});
+        user.TabTo(IDC_POWER2);
+        EXPECT_TRUE(focused().contains("A Quadrat"));
+
+        PickEntries(user, "2", "1", "1", "");
+        user.TabTo(IDC_MAKE_DETERMINANT_1);
+        EXPECT_TRUE(focused().contains("Zu Det. 1 ergänzen"));
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(Heard(events.Take({kAnnouncement}), "Zu Det. 1 ergänzen"),
+            QStringList{"A, unten rechts, 1"});
+        user.TabTo(IDC_CALCULATE);
+        events.Take({});
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(Heard(events.Take({kAnnouncement}), "Berechnen"),
+            QStringList{"Potenzen und Vektoren unter A aktualisiert"});
+    });
+}
 
 } // namespace

@@ -53,6 +53,17 @@ start_virtual_display() {
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 }
 
+# work_on_the_display_given: for a script run on a display that it was given, as inside
+# tests/run_with_accessibility_bus.sh: makes $work, a private folder; when the script ends, by
+# itself or by INT or TERM, the processes listed in $started end and the folder goes away.
+work_on_the_display_given() {
+    work=$(mktemp -d)
+    # shellcheck disable=SC2086 # one word per process
+    trap 'kill $started 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+}
+
 # own_session_bus SCRIPT [ARGUMENT...]: runs the script again, once, under a D-Bus session of
 # its own that ends with it: xfwm4 reads its settings through xfconf, over the session bus, and
 # a fresh system has no bus to start on demand.

@@ -1,8 +1,8 @@
 #include "framework/startup/failedstart.h"
 
+#include "framework/startup/translations.h"
 #include "framework/winapp.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -27,41 +27,49 @@ void PrintMessage(const QString &text)
     std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
+// The desktop's language, found before Qt starts: the start fails inside Qt's application
+// object, before QCoreApplication::translate can be asked.
+const Translations *startupLanguage = nullptr;
+
+QString Say(const char *text)
+{
+    return startupLanguage ? startupLanguage->Translate("FailedStart", text)
+                           : QString::fromUtf8(text);
+}
+
 // By the time this is asked, Qt has tried the platform the variables name, Wayland before X,
-// and failed; so they tell the user what did not work. Before Qt's application object exists,
-// in the words written here.
+// and failed; so they tell the user what did not work, in the desktop's language.
 QString WhyNoWindowSystem()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) {
         //: Why no window can open; %1 is the value of the variable QT_QPA_PLATFORM, which
         //: stays as it is.
-        return QCoreApplication::translate(
-            "FailedStart", "the platform \"%1\" named by QT_QPA_PLATFORM did not start")
+        return Say(QT_TRANSLATE_NOOP(
+                       "FailedStart", "the platform \"%1\" named by QT_QPA_PLATFORM did not start"))
             .arg(platform);
     }
     const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
     const QString x = qEnvironmentVariable("DISPLAY");
     if (!wayland.isEmpty() && !x.isEmpty()) {
         //: Why no window can open; %1 is a Wayland display's name, %2 an X display's.
-        return QCoreApplication::translate("FailedStart",
-            "neither the Wayland display \"%1\" nor the X display \"%2\" can be "
-            "reached")
+        return Say(QT_TRANSLATE_NOOP("FailedStart",
+                       "neither the Wayland display \"%1\" nor the X display \"%2\" can be "
+                       "reached"))
             .arg(wayland, x);
     }
     if (!wayland.isEmpty()) {
         //: Why no window can open; %1 is a Wayland display's name, such as wayland-0.
-        return QCoreApplication::translate(
-            "FailedStart", "the Wayland display \"%1\" cannot be reached")
+        return Say(QT_TRANSLATE_NOOP("FailedStart", "the Wayland display \"%1\" cannot be reached"))
             .arg(wayland);
     }
     if (!x.isEmpty()) {
         //: Why no window can open; %1 is an X display's name, such as :0.
-        return QCoreApplication::translate("FailedStart", "the X display \"%1\" cannot be reached")
+        return Say(QT_TRANSLATE_NOOP("FailedStart", "the X display \"%1\" cannot be reached"))
             .arg(x);
     }
     //: Why no window can open; "ssh -X" is a command and stays as it is.
-    return QCoreApplication::translate("FailedStart", "no display is set (over SSH, use ssh -X)");
+    return Say(QT_TRANSLATE_NOOP("FailedStart", "no display is set (over SSH, use ssh -X)"));
 }
 
 // Qt reports that no window system could start as a fatal message, and aborts once the handler
@@ -84,6 +92,11 @@ void HoldBack(QtMsgType type, const QMessageLogContext &context, const QString &
 
 } // namespace
 
+void SayTheStartIn(const Translations &language)
+{
+    startupLanguage = &language;
+}
+
 QtMessageHandler HoldBackStartupMessages()
 {
     return qInstallMessageHandler(HoldBack);
@@ -92,9 +105,9 @@ QtMessageHandler HoldBackStartupMessages()
 void EndWithoutAWindowSystem()
 {
     //: The line a program that cannot start prints; %1 is the program's name, %2 one of the
-    //: reasons, which begin in lower case.
+    //: reasons, which follow the colon as the language writes a sentence there.
     PrintMessage(
-        QCoreApplication::translate("FailedStart", "%1 could not open a window on the desktop: %2.")
+        Say(QT_TRANSLATE_NOOP("FailedStart", "%1 could not open a window on the desktop: %2."))
             .arg(ToQString(AfxGetAppName()), WhyNoWindowSystem()));
     // Qt's first complaint is its own reason, such as the display it could not connect to.
     const std::lock_guard guard(startupMessages.lock);

@@ -4,6 +4,12 @@
 
 #include <QtGlobal>
 
+class Translations;
+
+// The language of the lines below, which may be said before Qt's application object exists;
+// without it, English. The translations must outlive the start.
+void SayTheStartIn(const Translations &language);
+
 // Holds back what Qt says while its window system starts, so that, when it cannot start, the
 // program's own line comes first; debug output, which the user turned on, goes out at once.
 // Returns the message handler it replaced.

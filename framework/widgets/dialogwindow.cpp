@@ -7,6 +7,7 @@
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -42,6 +43,11 @@ private:
     int m_charHeight;
 };
 
+QString Translated(const char *context, const char *text)
+{
+    return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
+}
+
 } // namespace
 
 // An application window of its own; DoModal makes it a dialog where it has a parent. Window
@@ -64,7 +70,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     const DialogUnits units(font);
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
-        QWidget *widget = CreateControl(control);
+        QWidget *widget = CreateControl(control, form.context);
         if (control.id != -1) {
             // The id is also the control's name, by which tools and tests find it.
             widget->setObjectName(QString::number(control.id));
@@ -83,7 +89,7 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
 
     for (const AccessibleName &accessible : form.accessibleNames) {
         if (QWidget *control = Control<QWidget>(accessible.controlId))
-            control->setAccessibleName(QString::fromUtf8(accessible.name));
+            control->setAccessibleName(Translated(form.context, accessible.name));
     }
 
     std::vector<QWidget *> inputs, results;
@@ -99,22 +105,21 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_HELP); });
 }
 
-QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
+QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char *context)
 {
-    const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::Button: {
-        auto *button = new QPushButton(text, this);
+        auto *button = new QPushButton(Translated(context, control.text), this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
         connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, this);
+        return new QGroupBox(Translated(context, control.text), this);
     case ControlKind::ComboBox:
         return new DropDownList(control.style & CBS_DROPDOWN, control.style & CBS_SORT, this);
     case ControlKind::Edit: {
-        auto *field = new TextField(text, this);
+        auto *field = new TextField(QString::fromUtf8(control.text), this);
         field->setReadOnly(control.style & ES_READONLY);
         field->setTextInteractionFlags(field->isReadOnly()
                 ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard

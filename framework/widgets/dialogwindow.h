@@ -34,7 +34,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QWidget *CreateControl(const ControlTemplate &control);
+    QWidget *CreateControl(const ControlTemplate &control, const char *context);
     // Hands a command to the dialog; a screen reader then hears what it changed, a sighted user
     // sees it.
     void OnCommand(int id);

@@ -50,8 +50,11 @@ HICON LoadIcon(int resourceId)
 {
     const QDir images(QStringLiteral(":/icon/%1").arg(resourceId));
     HICON icon;
-    for (const QString &name : images.entryList({QStringLiteral("*.xpm")}, QDir::Files)) {
-        const QImage picture = ReadXpm(images.filePath(name));
+    // A name filter would bring in the regular expression engine, whose pages add some 400 KiB
+    // to the start's memory.
+    for (const QString &name : images.entryList(QDir::Files)) {
+        const QImage picture
+            = name.endsWith(QLatin1String(".xpm")) ? ReadXpm(images.filePath(name)) : QImage();
         if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     }

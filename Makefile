@@ -1,7 +1,7 @@
 # The two commands of the README: `make run` and `make test`. Each installs the Debian
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
-RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+RUN_PACKAGES := cmake make g++ qt6-base-dev qt6-svg-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
 # lrelease makes the translations the program carries; Qt's own translations and a face with
 # Chinese characters are what the package recommends for them.
 RUN_PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
@@ -102,3 +102,4 @@ bench:
 	build-bench/bench/core_bench
 	build-bench/bench/command_bench
 	bench/startup.sh build-bench 21
+	bench/picture.sh build-bench 21

@@ -1,8 +1,10 @@
 #include "app/matrixdlg.h"
 
+#include "app/picture/actionwindow.h"
 #include "framework/dataexchange.h"
 #include "framework/messagebox.h"
 #include "framework/paintdc.h"
+#include "res/matrixdialogcommands.h"
 #include "res/matrixdialogform.h"
 #include "res/resource.h"
 
@@ -36,6 +38,7 @@ const MessageMap *CMatrixDlg::GetMessageMap() const
         ButtonClicked(IDC_MAKE_DETERMINANT_2, &CMatrixDlg::OnMakeDeterminant2),
         ButtonClicked(IDC_MAKE_DETERMINANT_MINUS1, &CMatrixDlg::OnMakeDeterminantMinus1),
         ButtonClicked(IDC_MAKE_DETERMINANT_MINUS2, &CMatrixDlg::OnMakeDeterminantMinus2),
+        Command(ID_SHOW_ACTION_PICTURE, &CMatrixDlg::OnShowActionPicture),
     };
     static const MessageMap map{CDialog::GetMessageMap(), std::begin(entries), std::end(entries)};
     return &map;
@@ -71,6 +74,8 @@ bool CMatrixDlg::OnInitDialog()
     // with no selection at all.
     m_comboC.SetCurSel(0);
     m_comboD.SetCurSel(0);
+    LoadAccelerators(kMatrixDialogAccelerators);
+    AppendFieldMenu(kResultFieldMenu);
     return true;
 }
 
@@ -161,6 +166,22 @@ void CMatrixDlg::OnCalculate()
     m_strAction5 = ActionOnVector("1", "-2");
     m_strAction6 = ActionOnVector("1", "-1");
     UpdateData(false);
+    if (m_actionPicture && m_actionPicture->isVisible())
+        m_actionPicture->ShowAction(ActionTexts());
+}
+
+void CMatrixDlg::OnShowActionPicture()
+{
+    if (!m_actionPicture)
+        m_actionPicture = new CActionWindow(Widget());
+    m_actionPicture->ShowAction(ActionTexts());
+    m_actionPicture->Open();
+}
+
+std::array<QString, 6> CMatrixDlg::ActionTexts() const
+{
+    return {ToQString(m_strAction1), ToQString(m_strAction2), ToQString(m_strAction3),
+        ToQString(m_strAction4), ToQString(m_strAction5), ToQString(m_strAction6)};
 }
 
 CString CMatrixDlg::ActionOnVector(CString x, CString y)

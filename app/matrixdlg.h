@@ -7,6 +7,13 @@
 #include "framework/icon.h"
 #include "framework/text.h"
 
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class CActionWindow;
+
 class CMatrixDlg : public CDialog
 {
 public:
@@ -26,11 +33,14 @@ private:
     void OnMakeDeterminantMinus1();
     void OnMakeDeterminantMinus2();
     void OnCalculate();
+    void OnShowActionPicture();
 
     // The one command behind the four determinant buttons.
     void MakeDeterminant(const CString &determinant);
     CString ActionOnVector(CString x, CString y);
     static CString ArrowColumn(CString s);
+    // The six action texts as their fields show them.
+    std::array<QString, 6> ActionTexts() const;
 
     // The entries as last read from the lists, by the determinant commands only.
     CString m_strA;
@@ -55,4 +65,6 @@ private:
     CString m_strAction6;
     CString m_strPower6;
     HICON m_hIcon;
+    // Made when first asked for; it goes with the dialog's window.
+    QPointer<CActionWindow> m_actionPicture;
 };

@@ -12,6 +12,7 @@ build=$1
 rounds=${2:-11}
 probe=$build/bench/startup-probe
 . "$(dirname "$0")/../tools/virtual-display.sh"
+. "$(dirname "$0")/median.sh"
 start_virtual_display
 
 german() {
@@ -28,10 +29,6 @@ for _ in $(seq "$rounds"); do
     german "$probe" "$build/bench/floor" >>"$work/floor-german"
 done
 
-# median, least, most of column $2 of file $1
-stats() {
-    cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { printf "%s %s %s", v[int((NR + 1) / 2)], v[1], v[NR] }'
-}
 # "mirel M UNIT (L-H), floor M UNIT (L-H)" of column $1 in files $2 and $3, for unit $4
 side_by_side() {
     local m f

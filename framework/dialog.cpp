@@ -70,6 +70,22 @@ void CDialog::UpdateData(bool saveAndValidate)
     DoDataExchange(&exchange);
 }
 
+void CDialog::LoadAccelerators(std::span<const Accelerator> accelerators)
+{
+    if (DialogWindow *window = Window()) {
+        for (const Accelerator &accelerator : accelerators)
+            window->BindKey(accelerator.key, accelerator.commandId);
+    }
+}
+
+void CDialog::AppendFieldMenu(std::span<const MenuItem> items)
+{
+    if (DialogWindow *window = Window()) {
+        for (const MenuItem &item : items)
+            window->AddFieldMenuEntry(item.commandId, item.text, m_form.context);
+    }
+}
+
 void CDialog::DoDataExchange(CDataExchange *)
 {
 }

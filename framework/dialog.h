@@ -1,7 +1,10 @@
 // A modal dialog built from its template, with data exchange between members and controls.
 #pragma once
 
+#include "framework/commandbinding.h"
 #include "framework/wnd.h"
+
+#include <span>
 
 class CDataExchange;
 class DialogWindow;
@@ -18,6 +21,11 @@ public:
     void EndDialog(int result);
     // True moves every control's content into its member, false every member into its control.
     void UpdateData(bool saveAndValidate);
+    // Binds keys of the running window to commands; F1 is the framework's Help already.
+    void LoadAccelerators(std::span<const Accelerator> accelerators);
+    // Adds entries to the context menu of every field of the running window, their texts
+    // translated in the form's context.
+    void AppendFieldMenu(std::span<const MenuItem> items);
 
     const MessageMap *GetMessageMap() const override;
 

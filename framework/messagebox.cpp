@@ -11,7 +11,11 @@
 
 void AfxMessageBox(const CString &text)
 {
-    QWidget *owner = AfxGetSafeOwner();
+    AfxMessageBox(AfxGetSafeOwner(), text);
+}
+
+void AfxMessageBox(QWidget *owner, const CString &text)
+{
     QMessageBox box(
         QMessageBox::Warning, ToQString(AfxGetAppName()), ToQString(text), QMessageBox::Ok, owner);
 #if QT_HAS(accessible_announcement)

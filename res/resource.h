@@ -1,4 +1,4 @@
-// The ids of the main dialog's controls and of the program's icon.
+// The ids of the main dialog's controls and commands, and of the program's icon.
 #pragma once
 
 constexpr int IDR_MAINFRAME = 128;
@@ -24,3 +24,6 @@ constexpr int IDC_ACTION3 = 1018;
 constexpr int IDC_ACTION4 = 1019;
 constexpr int IDC_ACTION5 = 1020;
 constexpr int IDC_ACTION6 = 1021;
+
+// Commands that no button issues.
+constexpr int ID_SHOW_ACTION_PICTURE = 32771; // the picture of A's action (F2)

@@ -2,7 +2,8 @@
 # Starts the real program on sway's headless backend and uses it with real keys from wtype, as
 # a user at a Wayland desktop would: the window floats at its fixed size with the desktop
 # entry's app id; the worked example gives A to the fifth; Return in an open list picks its
-# item and Esc there keeps the item, and neither ends the program; Esc with no list open ends
+# item and Esc there keeps the item, and neither ends the program; F2 opens the picture of the
+# action, floating and with the keyboard, and Esc closes it alone; Esc with no list open ends
 # it with status 0. What the dialog shows is read back from the clipboard after Ctrl+C
 # (use_the_dialog_by_keys.sh, which the X11 window manager test shares). Started again, the
 # program keeps its message box and its help reachable: a click on the window, which sway raises
@@ -113,9 +114,30 @@ copy() {
 }
 use_the_dialog_by_keys
 
+# F2 opens the picture of the action beside the dialog, floating over it, with the keyboard.
+picture() {
+    swaymsg -t get_tree | jq -c '
+        [.. | objects | select(.floating_nodes?) | .floating_nodes[]
+            | select(.name == "Action of A") | {focused, size: "\(.window_rect.width)x\(.window_rect.height)"}]
+        | .[0] // empty'
+}
+picture_has_the_keyboard() {
+    [ "$(picture | jq -r .focused)" = true ]
+}
+picture_gone() {
+    [ -z "$(picture)" ]
+}
+keys F2
+eventually picture_has_the_keyboard || fail "F2 opened no floating picture with the keyboard: $(picture)"
+echo "picture: $(picture)"
+
 # A picture of the desktop for whoever reads the log, left in the folder the test ran in.
 grim sway-screenshot.png || fail "grim took no picture"
 echo "screenshot: $PWD/sway-screenshot.png"
+
+keys Escape
+eventually picture_gone || fail "Esc did not close the picture"
+eventually focused || fail "the dialog did not get the keyboard back from the picture"
 
 ends_on_esc
 echo "sway: Esc ended the program with status 0"
@@ -164,5 +186,18 @@ echo "F1 brought the help back to the front"
 keys Escape
 eventually in_front Mirel || fail "Esc did not close the help: $(stack)"
 kill -0 "$app" 2>/dev/null || fail "Esc ended the program instead of closing the help"
+
+# F2 brings the picture of the action back to the front alike.
+keys F2
+eventually in_front "Action of A" || fail "F2 showed no picture with the keyboard: $(stack)"
+click_the_window
+eventually in_front Mirel || fail "the click did not raise the window over the picture: $(stack)"
+keys F2
+eventually in_front "Action of A" || fail "F2 did not bring the picture back to the front: $(stack)"
+[ "$(stack | grep -c '^Action of A ')" -eq 1 ] || fail "F2 opened a second picture: $(stack)"
+echo "F2 brought the picture back to the front"
+keys Escape
+eventually in_front Mirel || fail "Esc did not close the picture: $(stack)"
+kill -0 "$app" 2>/dev/null || fail "Esc ended the program instead of closing the picture"
 ends_on_esc
 echo "sway: all checks passed; Esc ended the program with status 0"

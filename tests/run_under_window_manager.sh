@@ -1,8 +1,8 @@
 #!/bin/bash
 # Starts the real program under a real X11 window manager on a virtual display and checks the
 # main window as that window manager sees it: an application window with its own taskbar
-# entry, not resizable, minimised and restored through the desktop, with its message box and
-# help window kept above it, and the WM_CLASS that its desktop entry names.
+# entry, not resizable, minimised and restored through the desktop, with its message box, help
+# window and picture of the action kept above it, and the WM_CLASS that its desktop entry names.
 # Usage: run_under_window_manager.sh PROGRAM DESKTOP-ENTRY xfwm4|openbox
 set -euo pipefail
 program=$1
@@ -166,16 +166,34 @@ eventually gone mirel "$main" || fail "Enter did not close the message box"
 # F1's help window stays above the window too; F1 on the window brings it back with the
 # keyboard, and Esc then closes it alone.
 timeout 60 xdotool windowactivate --sync "$window"
-press_f1
+press_function_key F1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
 has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSIENT_FOR)"
 wmctrl -i -a "$main"
 eventually active "$main" || fail "the window did not come to the front over its help"
 above "$help" "$main" || fail "the help window is below the window: $(stacking)"
-press_f1
+press_function_key F1
 eventually active "$help" || fail "F1 did not give the help the keyboard back"
 xdotool key Escape
 eventually gone mirel "$main" || fail "Esc did not close the help"
+
+# F2's picture of the action stands above the window too, and F2 in the window brings that one
+# picture back to the front, with the keyboard; Esc closes it alone.
+timeout 60 xdotool windowactivate --sync "$window"
+press_function_key F2
+picture=$(eventually shown_window "Action of A") || fail "F2 opened no picture of the action"
+has "$picture" WM_TRANSIENT_FOR "$main" || fail "picture: $(property "$picture" WM_TRANSIENT_FOR)"
+eventually active "$picture" || fail "the picture did not take the keyboard"
+wmctrl -i -a "$main"
+eventually active "$main" || fail "the window did not come to the front over the picture"
+above "$picture" "$main" || fail "the picture is below the window: $(stacking)"
+press_function_key F2
+eventually active "$picture" || fail "F2 did not bring the picture back to the front"
+[ "$(xdotool search --onlyvisible --name '^Action of A$' | wc -l)" -eq 1 ] \
+    || fail "F2 opened a second picture"
+timeout 60 xdotool windowactivate --sync "$(printf '%d' "$picture")" key Escape
+eventually gone "Action of A" || fail "Esc did not close the picture"
+shown_window Mirel >/dev/null || fail "Esc in the picture closed the window too"
 
 # After all this the window still answers Esc, and the program ends.
 timeout 60 xdotool windowactivate --sync "$window" key Escape

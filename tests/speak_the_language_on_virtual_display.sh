@@ -109,7 +109,7 @@ echo "$language: the message box says \"$message\", with the button \"$ok\""
 keys Return
 
 xdotool windowfocus --sync "$window"
-press_f1
+press_function_key F1
 within 30 finds_text "$help" || fail "no help in its language appeared"
 grep -F " = $help" "$work/tree" | grep -qF "$message" || fail "the help does not quote \"$message\""
 grep -F " = $help" "$work/tree" | grep -qw "Error" || fail "the help does not explain Error"

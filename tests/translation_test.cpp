@@ -3,6 +3,8 @@
 // font, and the arithmetic's texts the same as in English.
 #include "app/matrixapp.h"
 #include "app/matrixdlg.h"
+#include "app/picture/actionview.h"
+#include "app/picture/actionwindow.h"
 #include "framework/dialogtemplate.h"
 #include "framework/startup/translations.h"
 #include "res/matrixdialogform.h"
@@ -12,11 +14,16 @@
 #include "tests/textfit.h"
 #include "tests/translationsource.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTranslator>
@@ -182,10 +189,63 @@ TEST_P(InItsLanguage, F1OpensTheHelpInItsLanguage)
                  m_source.Of("CMatrixDlg", kZeroNeedsItsDiagonal),
                  m_source.Of("MatrixDialog", "Calculate"),
                  m_source.Of("MatrixDialog", "Powers of A"),
-                 m_source.Of("MatrixDialog", "Action On Vectors"), QStringLiteral("Error"),
+                 m_source.Of("MatrixDialog", "Action On Vectors"),
+                 m_source.Of("MatrixDialog", "Show the action as a picture"),
+                 m_source.Of("CActionWindow", "Action of A"), QStringLiteral("Error"),
                  QStringLiteral("rror"), QStringLiteral("->")})
             EXPECT_TRUE(text.contains(topic)) << topic.toStdString();
         EXPECT_FALSE(text.contains(QLatin1String("Make Determinant"))) << "the English help";
+    });
+}
+
+TEST_P(InItsLanguage, ThePictureOfTheActionSpeaksItAndFitsItsLeastWindow)
+{
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [this](DialogUser &user) {
+        // Before any determinant command, Calculate gives "Error" in every action field.
+        user.Click(IDC_CALCULATE);
+        auto *field = user.Control<QPlainTextEdit>(IDC_ACTION1);
+        const QPoint at = field->viewport()->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, field->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(field->viewport(), &click);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions().last()->text(),
+            m_source.Of("MatrixDialog", "Show the action as a picture"));
+        menu->close();
+
+        user.Press(Qt::Key_F2);
+        auto *picture = user.Window()->findChild<CActionWindow *>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->windowTitle(), m_source.Of("CActionWindow", "Action of A"));
+        EXPECT_EQ(
+            picture->View()->accessibleName(), m_source.Of("CActionView", "Picture of the action"));
+        auto *save = picture->findChild<QPushButton *>();
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->text(), m_source.Of("CActionWindow", "&Save…"));
+        EXPECT_EQ(picture->View()->Model().CyclesLine(),
+            m_source.Of(
+                "CActionModel", "Not a permutation: not every point goes to a point of the line"));
+        MakeTheTypicalMatrix(user);
+        user.Click(IDC_CALCULATE);
+        const QString cycles = m_source.Of("CActionModel", "%1, order %2")
+                                   .arg(QStringLiteral("((1, 0) (1, -2) (0, 1) (1, 1) (1, -1))"))
+                                   .arg(5);
+        EXPECT_EQ(picture->View()->Model().CyclesLine(), cycles);
+        EXPECT_TRUE(picture->View()->accessibleDescription().startsWith(
+            cycles + ". " + m_source.Of("CActionModel", "%1 goes to %2").arg("(1, 0)", "(1, -2)")));
+
+        // At its least size every text stays inside and clear of the arrows, and Save fits.
+        picture->resize(picture->minimumSize());
+        QCoreApplication::processEvents();
+        EXPECT_GE(RoomLeft(save), 0) << save->text().toStdString();
+        const CActionDrawing drawing = picture->View()->Drawing();
+        for (const CActionDrawing::Text &text : drawing.Texts()) {
+            EXPECT_TRUE(QRectF(picture->View()->rect()).contains(text.rect))
+                << text.text.toStdString();
+            for (const QPainterPath &arrow : drawing.ArrowOutlines())
+                EXPECT_FALSE(arrow.intersects(text.rect)) << text.text.toStdString();
+        }
     });
 }
 

@@ -1,8 +1,8 @@
 #!/bin/bash
 # What Orca says while a user works the dialog by keyboard: the real program and Orca on a
 # virtual display with a D-Bus session and accessibility bus of their own, keys sent by xdotool
-# through the typical use, the result fields from A to A to the fifth and the first action, and
-# a message box. Prints each step and Orca's utterances after it. Needs the build (make run or
+# through the typical use, the result fields from A to A to the fifth and the first action, the
+# picture of the action that F2 opens, and a message box. Prints each step and Orca's utterances after it. Needs the build (make run or
 # make build-tests); installs the packages it uses where they are missing.
 #   tools/orca-transcript.sh [PROGRAM]    (PROGRAM defaults to build/app/mirel)
 set -euo pipefail
@@ -105,6 +105,11 @@ step "Tab to the field A to the fifth" Tab
 step "Down" Down
 step "Tab to the field Action on (1, 0)" Tab
 step "Down" Down
+step "F2 opens the picture of the action"
+press_function_key F2
+sleep 3
+step "Tab to Save, Shift+Tab back to the picture" Tab shift+Tab
+step "Esc closes the picture" Escape
 step "Shift+Tab 9 times to the top-right list, Up to 0" \
     shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Up
 step "Shift+Tab to the top-left list, Up 3 times to 0" shift+Tab Up Up Up

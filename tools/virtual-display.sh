@@ -134,15 +134,15 @@ open_window() {
     timeout 60 xdotool windowfocus --sync "$window"
 }
 
-# press_f1: presses F1 by its key code in the display's keymap. Asked for the key by name,
-# xdotool on Debian unstable adds Alt, and Alt+F1 is not the help key.
-press_f1() {
+# press_function_key F1|F2|...: presses that key by its key code in the display's keymap. Asked
+# for the key by name, xdotool on Debian unstable adds Alt, and Alt+F1 is not the help key.
+press_function_key() {
     local keymap
     keymap=$(xkbcomp -xkb "$DISPLAY" - 2>/dev/null)
-    xdotool key "$(echo "$keymap" | awk '
+    xdotool key "$(echo "$keymap" | awk -v wanted="$1" '
         /^ *<[A-Za-z0-9+-]+> *= *[0-9]+;/ { name = $1; gsub(/[<>]/, "", name); code[name] = $3 + 0 }
         /^ *key <[A-Za-z0-9+-]+>/ { key = $2; gsub(/[<>]/, "", key) }
-        /symbols\[Group1\] *= *\[ *F1 *[],]/ && !found { print code[key]; found = 1 }')"
+        $0 ~ "symbols\\[Group1\\] *= *\\[ *" wanted " *[],]" && !found { print code[key]; found = 1 }')"
 }
 
 # point_at X Y: moves the pointer to a point of the program's form, given in dialog units (the

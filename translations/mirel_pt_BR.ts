@@ -2,6 +2,95 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
 <context>
+    <name>CActionModel</name>
+    <message>
+        <source>Nothing calculated yet: press Calculate in the main window.</source>
+        <extracomment>Shown instead of the picture until the main window&apos;s Calculate button is pressed.</extracomment>
+        <translation>Nada foi calculado ainda: pressione “Calcular” na janela principal.</translation>
+    </message>
+    <message>
+        <source>Not a permutation: not every point goes to a point of the line</source>
+        <extracomment>The line under the picture when a result field shows a text such as &quot;Error&quot; where the image of a point should be.</extracomment>
+        <translation>Não é uma permutação: nem todo ponto vai para um ponto da reta</translation>
+    </message>
+    <message>
+        <source>Not a permutation: %1 and %2 both go to %3</source>
+        <extracomment>The line under the picture for a singular matrix. %1 and %2 are two points such as &quot;(1, 0)&quot; and &quot;(0, 1)&quot;, %3 the one point both go to.</extracomment>
+        <translation>Não é uma permutação: %1 e %2 vão ambos para %3</translation>
+    </message>
+    <message>
+        <source>Identity, order 1</source>
+        <extracomment>The line under the picture when A fixes every point; the order of the identity is 1.</extracomment>
+        <translation>Identidade, ordem 1</translation>
+    </message>
+    <message>
+        <source>%1, order %2</source>
+        <extracomment>The line under the picture: %1 the cycles in the usual notation, such as &quot;((1, 0) (1, -2) (0, 1) (1, 1) (1, -1))&quot;, %2 the order of the permutation, such as 5.</extracomment>
+        <translation>%1, ordem %2</translation>
+    </message>
+    <message>
+        <source>%1 goes to %2</source>
+        <extracomment>Said by a screen reader for each arrow: %1 a point such as &quot;(1, 0)&quot;, %2 the point the arrow goes to, such as &quot;(1, 2)&quot;.</extracomment>
+        <translation>%1 vai para %2</translation>
+    </message>
+    <message>
+        <source>%1 goes to no point: its field shows %2 over %3</source>
+        <extracomment>Said by a screen reader for a point whose field shows no point as its image: %1 the point, %2 and %3 the two lines of the field&apos;s last column, such as &quot;1&quot; and &quot;Error&quot;.</extracomment>
+        <translation>%1 não vai para nenhum ponto: seu campo mostra %2 sobre %3</translation>
+    </message>
+</context>
+<context>
+    <name>CActionView</name>
+    <message>
+        <source>Picture of the action</source>
+        <extracomment>What a screen reader calls the drawing; its description follows.</extracomment>
+        <translation>Desenho da ação</translation>
+    </message>
+</context>
+<context>
+    <name>CActionWindow</name>
+    <message>
+        <source>Action of A</source>
+        <extracomment>Title of the window that draws where the matrix A sends the six points.</extracomment>
+        <translation>Ação de A</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <extracomment>Button that saves the picture as SVG or PNG; it opens a file dialog.</extracomment>
+        <translation>&amp;Salvar…</translation>
+    </message>
+    <message>
+        <source>Save the picture as SVG or PNG (%1)</source>
+        <extracomment>Tooltip of the Save button; %1 is its key, such as Ctrl+S.</extracomment>
+        <translation>Salvar o desenho como SVG ou PNG (%1)</translation>
+    </message>
+    <message>
+        <source>Save the picture</source>
+        <extracomment>Title of the file dialog that saves the picture.</extracomment>
+        <translation>Salvar o desenho</translation>
+    </message>
+    <message>
+        <source>SVG image</source>
+        <extracomment>A kind of file in the save dialog.</extracomment>
+        <translation>Imagem SVG</translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <extracomment>A kind of file in the save dialog.</extracomment>
+        <translation>Imagem PNG</translation>
+    </message>
+    <message>
+        <source>The picture was not saved: %1 ends in neither .svg nor .png, the two kinds of picture that can be saved.</source>
+        <extracomment>Message when the file name chosen for the picture has another ending; %1 is the file&apos;s path.</extracomment>
+        <translation>O desenho não foi salvo: %1 não termina em .svg nem em .png, os dois tipos de imagem que podem ser salvos.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved as %1: %2</source>
+        <extracomment>Message when the picture cannot be written; %1 is the file&apos;s path, %2 the system&apos;s reason, such as &quot;Permission denied&quot;.</extracomment>
+        <translation>Não foi possível salvar o desenho como %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>CMatrixDlg</name>
     <message>
         <source>There must be a nonzero entry in the top row</source>
@@ -191,6 +280,11 @@
         <source>Action on (1, -1)</source>
         <extracomment>What a screen reader says for the field that shows the image under A of the vector (1, -1), a point of the projective line modulo 5. Not shown; keep (1, -1) as it is.</extracomment>
         <translation>Ação sobre (1, -1)</translation>
+    </message>
+    <message>
+        <source>Show the action as a picture</source>
+        <extracomment>Entry of a result field&apos;s context menu: opens a window that draws the six points of the projective line modulo 5 with an arrow from each to its image under the matrix A.</extracomment>
+        <translation>Mostrar a ação em um desenho</translation>
     </message>
 </context>
 </TS>

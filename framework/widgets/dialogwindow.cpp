@@ -1,12 +1,14 @@
 #include "framework/widgets/dialogwindow.h"
 
 #include "framework/accessibility/listaccessible.h"
+#include "framework/commandbinding.h"
 #include "framework/commandroute.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -134,6 +136,35 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char 
     }
     }
     return nullptr;
+}
+
+void DialogWindow::BindKey(int key, int commandId)
+{
+    if (key < VK_F1 || key > VK_F12)
+        return;
+    QAction *action = CommandAction(commandId);
+    action->setShortcut(QKeySequence(Qt::Key_F1 + (key - VK_F1)));
+    // Pressed wherever the focus is in this window, not in the program's other windows.
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+}
+
+void DialogWindow::AddFieldMenuEntry(int commandId, const char *text, const char *context)
+{
+    QAction *action = CommandAction(commandId);
+    action->setText(Translated(context, text));
+    for (TextField *field : findChildren<TextField *>(Qt::FindDirectChildrenOnly))
+        field->AppendMenuAction(action);
+}
+
+QAction *DialogWindow::CommandAction(int commandId)
+{
+    QAction *&action = m_commandActions[commandId];
+    if (!action) {
+        action = new QAction(this);
+        connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    }
+    return action;
 }
 
 void DialogWindow::FocusFirstTabStop()

@@ -1,9 +1,28 @@
 #include "framework/widgets/textfield.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTextCursor>
 #include <QTimer>
+
+void TextField::AppendMenuAction(QAction *action)
+{
+    m_menuActions << action;
+}
+
+void TextField::contextMenuEvent(QContextMenuEvent *event)
+{
+    // As the field's own menu opens, and goes when it closes; the actions outlive it.
+    QMenu *menu = createStandardContextMenu(event->pos());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    if (!m_menuActions.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(m_menuActions);
+    }
+    menu->popup(event->globalPos());
+}
 
 void TextField::focusInEvent(QFocusEvent *event)
 {

@@ -1,0 +1,29 @@
+#include "tests/savedialog.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+void AnswerTheSaveDialog(const std::function<void()> &ask, const QString &path)
+{
+    bool answered = false;
+    // A repeating timer, since the dialog opens inside the save's own loop.
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!files || !files->isVisible() || answered)
+            return;
+        answered = true;
+        EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
+        // As typed into its name field, then its Save button.
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    watch.start();
+    ask();
+    watch.stop();
+    EXPECT_TRUE(answered) << "no file dialog opened";
+}

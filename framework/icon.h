@@ -6,7 +6,7 @@
 // Qt icons are shared values, so a handle is the icon itself and needs no release.
 using HICON = QIcon;
 
-// Every image stored under ":/icon/<id>" becomes one size of the icon.
+// Every XPM picture stored under ":/icon/<id>" becomes one size of the icon.
 HICON LoadIcon(int resourceId);
 
 enum SystemMetric {

@@ -1,18 +1,22 @@
 #include "app/matrixdlg.h"
 
+#include "framework/widgets/dropdownlist.h"
 #include "res/resource.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCollator>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -621,5 +625,81 @@ std::string UndoName(const testing::TestParamInfo<UndoInTheEditField::ParamType>
 INSTANTIATE_TEST_SUITE_P(EditField, UndoInTheEditField,
     testing::Combine(testing::ValuesIn(kUndoCases), testing::Values(IDC_COMBO_C, IDC_COMBO_D)),
     &UndoName);
+
+// The items of a sorted list without an edit field, after each text is added in turn.
+QStringList SortedListOf(const QStringList &added)
+{
+    DropDownList list(false, true, nullptr);
+    for (const QString &text : added)
+        list.AddItem(text);
+    QStringList items;
+    for (int row = 0; row < list.count(); ++row)
+        items << list.itemText(row);
+    return items;
+}
+
+// A language as the locale variables name it; C is no language, which the lists sort as English.
+class SortedListInALanguage : public testing::TestWithParam<const char *>
+{
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QString::fromLatin1(GetParam()))); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_P(SortedListInALanguage, PutsTheResiduesInWordSortOrder)
+{
+    // Whatever order they come in, the empty item first and each negative after its positive.
+    const QStringList expected = {"", "0", "1", "-1", "2", "-2"};
+    EXPECT_EQ(SortedListOf({"", "0", "1", "2", "-2", "-1"}), expected);
+    EXPECT_EQ(SortedListOf({"-2", "-1", "2", "1", "0", ""}), expected);
+    EXPECT_EQ(SortedListOf({"-1", "2", "", "-2", "0", "1"}), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(ListOrder, SortedListInALanguage,
+    testing::Values("C", "en_US", "de_DE", "ru_RU", "zh_CN"),
+    [](const testing::TestParamInfo<const char *> &info) { return std::string(info.param); });
+
+// The texts as a language's own word sort orders them: punctuation passed over, and of two texts
+// otherwise equal, the one with fewer minus signs first; texts it finds equal keep their order.
+QStringList WordSorted(QStringList texts, const QLocale &language)
+{
+    QCollator wordSort(language);
+    wordSort.setIgnorePunctuation(true);
+    std::ranges::stable_sort(texts, [&wordSort](const QString &x, const QString &y) {
+        const int order = wordSort.compare(x, y);
+        return order != 0 ? order < 0 : x.count('-') < y.count('-');
+    });
+    return texts;
+}
+
+TEST(ListOrder, ASortedListOrdersDigitsAndSignsAsEveryLanguageDoes)
+{
+    // Prefixes, leading zeros, several signs, a sign alone, signs inside and after the digits,
+    // and beside them other punctuation and symbols that sort before the digits by code points.
+    QStringList texts = {"10", "-", "2-", "01", "--1", "1-0", "-10", "9", "", "00", "-0", "12", "0",
+        "-1", "1", "90", "-", "-9-", "19", "1--", "+1", "1.5", "1 0", "(2)", "#", "1/2"};
+    const QList<QLocale> languages
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    ASSERT_GT(languages.size(), 100);
+    for (int turn = 0; turn < 2; ++turn) {
+        SCOPED_TRACE(texts.join(' ').toStdString());
+        const QStringList sorted = SortedListOf(texts);
+        for (const QLocale &language : languages) {
+            // The C locale collates by code points, which is no language's word sort.
+            if (language.language() == QLocale::C)
+                continue;
+            ASSERT_EQ(sorted, WordSorted(texts, language)) << language.name().toStdString();
+        }
+        std::ranges::reverse(texts);
+    }
+}
+
+TEST(ListOrder, ASortedListCollatesWordsAsTheLanguageDoes)
+{
+    // By code points "A" would come first and "ä" last; digits come before letters, and a minus
+    // sign is passed over there too.
+    EXPECT_EQ(SortedListOf({"b", "ä", "-a", "A", "a", "1"}),
+        QStringList({"1", "a", "-a", "A", "ä", "b"}));
+}
 
 } // namespace

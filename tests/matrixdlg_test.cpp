@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QWindow>
 
@@ -237,6 +239,24 @@ TEST(MatrixDialogWindow, CentresItsIconWhenMinimised)
             }
         }
     });
+}
+
+TEST(MatrixDialogWindow, ItsIconHoldsEachPictureAsQtsImageReaderReadsIt)
+{
+    const HICON icon = LoadIcon(IDR_MAINFRAME);
+    const QDir images(QStringLiteral(":/icon/%1").arg(IDR_MAINFRAME));
+    const QStringList names = images.entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 2);
+    QList<QSize> sizes;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QImage read = QImageReader(images.filePath(name)).read();
+        ASSERT_FALSE(read.isNull());
+        sizes << read.size();
+        EXPECT_EQ(icon.pixmap(read.size()).toImage().convertToFormat(QImage::Format_ARGB32),
+            read.convertToFormat(QImage::Format_ARGB32));
+    }
+    EXPECT_EQ(icon.availableSizes(), sizes);
 }
 
 TEST(MatrixDialogWindow, DraggingTheMinimisedWindowShowsItsIcon)

@@ -17,10 +17,20 @@
 
 namespace {
 
-// Word sort: punctuation such as a minus sign is passed over, and only between texts that are
-// otherwise equal does the one with the sign come second, so "-1" follows "1".
-bool CollatesBefore(const QString &x, const QString &y)
+// Texts of ASCII digits and minus signs alone, such as the residues. Every language's word sort
+// orders these alike: digit by digit, a text before a longer one that begins with it, the signs
+// passed over. The lists order them without the collator: loading its tables for the first
+// comparison would add some 2 MiB to a start that needs nothing else of them.
+bool IsNumeral(QStringView text)
 {
+    return std::ranges::all_of(
+        text, [](QChar c) { return c == QLatin1Char('-') || (c >= u'0' && c <= u'9'); });
+}
+
+int CompareWords(const QString &x, const QString &y)
+{
+    if (IsNumeral(x) && IsNumeral(y))
+        return QString(x).remove(QLatin1Char('-')).compare(QString(y).remove(QLatin1Char('-')));
     static const QCollator collator = [] {
         // The C locale collates by code points alone; English stands in for "no language".
         QLocale locale;
@@ -30,7 +40,14 @@ bool CollatesBefore(const QString &x, const QString &y)
         wordSort.setIgnorePunctuation(true);
         return wordSort;
     }();
-    const int order = collator.compare(x, y);
+    return collator.compare(x, y);
+}
+
+// Word sort: punctuation such as a minus sign is passed over, and only between texts that are
+// otherwise equal does the one with the sign come second, so "-1" follows "1".
+bool CollatesBefore(const QString &x, const QString &y)
+{
+    const int order = CompareWords(x, y);
     if (order != 0)
         return order < 0;
     return x.count(QLatin1Char('-')) < y.count(QLatin1Char('-'));

@@ -649,10 +649,9 @@ protected:
 TEST_P(SortedListInALanguage, PutsTheResiduesInWordSortOrder)
 {
     // Whatever order they come in, the empty item first and each negative after its positive.
-    const QStringList expected = {"", "0", "1", "-1", "2", "-2"};
-    EXPECT_EQ(SortedListOf({"", "0", "1", "2", "-2", "-1"}), expected);
-    EXPECT_EQ(SortedListOf({"-2", "-1", "2", "1", "0", ""}), expected);
-    EXPECT_EQ(SortedListOf({"-1", "2", "", "-2", "0", "1"}), expected);
+    EXPECT_EQ(SortedListOf({"", "0", "1", "2", "-2", "-1"}), kBottomItems);
+    EXPECT_EQ(SortedListOf({"-2", "-1", "2", "1", "0", ""}), kBottomItems);
+    EXPECT_EQ(SortedListOf({"-1", "2", "", "-2", "0", "1"}), kBottomItems);
 }
 
 INSTANTIATE_TEST_SUITE_P(ListOrder, SortedListInALanguage,

@@ -8,6 +8,7 @@
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
 . "$(dirname "$0")/use_the_dialog_by_keys.sh"
+. "$(dirname "$0")/sanitizer_report.sh"
 program=$1
 app_id=$(basename "$2" .desktop)
 
@@ -26,6 +27,7 @@ trap 'exit 143' TERM
 
 fail() {
     echo "sway: $*"
+    sanitizer_report "$work/client.log" || true
     echo "--- sway said, last lines:"
     tail -n 10 "$work/sway.log" || true
     echo "--- the program said, last lines:"

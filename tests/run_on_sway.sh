@@ -43,6 +43,13 @@ if [ "$(id -u)" -eq 0 ]; then
     chown nobody:nogroup "$runtime"
     as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 fi
+# sway draws its desktop in shared memory, files in /dev/shm, and without them it fails in ways
+# that do not say so.
+if ! "${as_compositor[@]}" test -w /dev/shm; then
+    echo "sway: $("${as_compositor[@]}" id -un) cannot write to /dev/shm," \
+        "where sway keeps the shared memory it draws in"
+    exit 1
+fi
 printf '%s\n' 'xwayland disable' 'output HEADLESS-1 resolution 1280x1024' >"$work/config"
 env -u WAYLAND_DISPLAY -u DISPLAY -u SWAYSOCK HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
     WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "framework/text.h"
-
-#include <QPointer>
-
-class QComboBox;
+#include "framework/widgets/dropdownlist.h"
 
 constexpr int CB_ERR = -1;
-
-// Set on lists that keep their items in collated order.
-constexpr char kSortedProperty[] = "sorted";
 
 class CComboBox
 {
@@ -20,7 +14,7 @@ public:
     CComboBox &operator=(const CComboBox &) = delete;
 
     bool IsAttached() const;
-    void Attach(QComboBox *list);
+    void Attach(DropDownList *list);
 
     // A sorted list puts the text at its collated place; returns that place.
     int AddString(const CString &text);
@@ -33,5 +27,5 @@ public:
     void SetWindowText(const CString &text);
 
 private:
-    QPointer<QComboBox> m_list;
+    DropDownList::Guard m_list;
 };

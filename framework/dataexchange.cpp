@@ -3,7 +3,6 @@
 #include "framework/combobox.h"
 #include "framework/widgets/dialogwindow.h"
 
-#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -13,9 +12,9 @@ CDataExchange::CDataExchange(const DialogWindow *window, bool fromControls)
 {
 }
 
-QComboBox *CDataExchange::ComboBox(int id) const
+DropDownList *CDataExchange::ComboBox(int id) const
 {
-    return m_window->Control<QComboBox>(id);
+    return m_window->Control<DropDownList>(id);
 }
 
 QPlainTextEdit *CDataExchange::TextField(int id) const

@@ -5,7 +5,7 @@
 
 class CComboBox;
 class DialogWindow;
-class QComboBox;
+class DropDownList;
 class QPlainTextEdit;
 
 class CDataExchange
@@ -14,7 +14,7 @@ public:
     CDataExchange(const DialogWindow *window, bool fromControls);
 
     bool FromControls() const { return m_fromControls; }
-    QComboBox *ComboBox(int id) const;
+    DropDownList *ComboBox(int id) const;
     QPlainTextEdit *TextField(int id) const;
 
 private:

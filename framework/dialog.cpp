@@ -5,7 +5,6 @@
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dialogwindow.h"
 
-#include <QComboBox>
 #include <QEventLoop>
 
 namespace {
@@ -79,7 +78,7 @@ bool CDialog::OnInitDialog()
 {
     for (const ListItem &item : m_form.listItems) {
         CComboBox list;
-        list.Attach(Window()->Control<QComboBox>(item.listId));
+        list.Attach(Window()->Control<DropDownList>(item.listId));
         list.AddString(item.text);
     }
     UpdateData(false);

@@ -8,6 +8,7 @@
 #include "tests/matrixentries.h"
 
 #include <QAccessible>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -267,6 +269,79 @@ TEST(AccessibilityEvents, AFieldIsAnnouncedBeforeItsSelectionAndReadOnByDown)
             }
         }
     });
+}
+
+// Asks each list's object and its items a screen reader's questions as the list goes, once no
+// list is left of it, and hands the bridge the news that the list changed, which it asks about
+// in turn: Qt 6.11's bridge asks about a list's items then. Earlier Qt drops the list's object
+// before anything of the list is left to ask, but still deletes a list's layout first, so a
+// layout given to each list asks as it goes. What is left of a list answers as invalid, and
+// nothing reads the list's own part, which the sanitized build would report.
+class QuestionsAsTheListsGo
+{
+public:
+    explicit QuestionsAsTheListsGo(const DialogUser &user)
+    {
+        for (int id : {IDC_COMBO_A, IDC_COMBO_B, IDC_COMBO_C, IDC_COMBO_D}) {
+            QWidget *widget = user.Control<QWidget>(id);
+            QAccessibleInterface *list = QAccessible::queryAccessibleInterface(widget);
+            const QAccessible::Id listId = QAccessible::uniqueId(list);
+            std::vector<QAccessible::Id> items;
+            for (int row = 0; row < list->childCount(); ++row)
+                items.push_back(QAccessible::uniqueId(list->child(row)));
+            QObject::connect(new QHBoxLayout(widget), &QObject::destroyed,
+                [this, id, listId, items] { AskAsItGoes(id, listId, items); });
+        }
+    }
+
+    // The lists that were asked about as they went.
+    int Asked() const { return m_asked; }
+
+private:
+    void AskAsItGoes(int id, QAccessible::Id listId, const std::vector<QAccessible::Id> &items)
+    {
+        SCOPED_TRACE(id);
+        QAccessibleInterface *list = QAccessible::accessibleInterface(listId);
+        ASSERT_NE(list, nullptr);
+        ++m_asked;
+        EXPECT_FALSE(list->isValid());
+        EXPECT_TRUE(list->state().invalid);
+        EXPECT_EQ(list->text(QAccessible::Name), QString());
+        EXPECT_EQ(list->text(QAccessible::Value), QString());
+        EXPECT_EQ(list->childCount(), 0);
+        EXPECT_EQ(list->child(0), nullptr);
+        EXPECT_EQ(list->textInterface(), nullptr);
+        for (QAccessible::Id itemId : items) {
+            QAccessibleInterface *item = QAccessible::accessibleInterface(itemId);
+            if (!item || item->object())
+                continue; // the edit field, which is Qt's own
+            EXPECT_FALSE(item->isValid());
+            EXPECT_TRUE(item->state().invalid);
+            EXPECT_EQ(item->text(QAccessible::Name), QString());
+            EXPECT_EQ(item->parent(), nullptr);
+        }
+        QAccessibleEvent changed(list, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+
+    int m_asked = 0;
+};
+
+TEST(AccessibilityEvents, ListsAnswerAsInvalidAsTheDialogGoes)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    std::unique_ptr<QuestionsAsTheListsGo> questions;
+    {
+        CMatrixDlg dlg;
+        DialogUser::Run(dlg, [&questions](DialogUser &user) {
+            // Each kind of list with an item shown, and the pick of a top list announced.
+            MakeTheTypicalMatrix(user);
+            user.TabTo(IDC_COMBO_B);
+            user.Press(Qt::Key_Down);
+            questions = std::make_unique<QuestionsAsTheListsGo>(user);
+        });
+    }
+    EXPECT_EQ(questions->Asked(), 4);
 }
 
 // What a command changed, as the screen reader hears it once the user presses the button with

@@ -1,12 +1,11 @@
 #include "framework/widgets/dialogwindow.h"
 
-#include "framework/accessibility/accessible.h"
+#include "framework/accessibility/listaccessible.h"
 #include "framework/dialogtemplate.h"
-#include "framework/widgets/listbehaviour.h"
+#include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
-#include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -97,11 +96,8 @@ QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
     }
     case ControlKind::GroupBox:
         return new QGroupBox(text, this);
-    case ControlKind::ComboBox: {
-        auto *list = new QComboBox(this);
-        SetUpList(list, control.style);
-        return list;
-    }
+    case ControlKind::ComboBox:
+        return new DropDownList(control.style & CBS_DROPDOWN, control.style & CBS_SORT, this);
     case ControlKind::Edit: {
         auto *field = new TextField(text, this);
         field->setReadOnly(control.style & ES_READONLY);

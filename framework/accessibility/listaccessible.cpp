@@ -1,60 +1,46 @@
-#include "framework/accessibility/accessible.h"
+#include "framework/accessibility/listaccessible.h"
+
+#include "framework/widgets/dropdownlist.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWindow>
 
 #include <vector>
 
 namespace {
 
-// One item of a list, as the screen reader meets it when the user picks it.
+class ListAccessible;
+
+// One item of a list, as the screen reader meets it when the user picks it. The list's object
+// owns it.
 class ListItemAccessible : public QAccessibleInterface
 {
 public:
-    ListItemAccessible(QComboBox *list, int row)
+    ListItemAccessible(ListAccessible &list, int row)
         : m_list(list)
         , m_row(row)
     {
     }
 
-    bool isValid() const override { return m_list && m_row < m_list->count(); }
+    bool isValid() const override;
     QObject *object() const override { return nullptr; }
-    QWindow *window() const override { return m_list ? m_list->window()->windowHandle() : nullptr; }
+    QWindow *window() const override;
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface *parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(m_list);
-    }
+    QAccessibleInterface *parent() const override;
     QAccessibleInterface *child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
-    QString text(QAccessible::Text t) const override
-    {
-        return t == QAccessible::Name && isValid() ? m_list->itemText(m_row) : QString();
-    }
+    QString text(QAccessible::Text t) const override;
     void setText(QAccessible::Text, const QString &) override { }
     // The closed list shows its item in its own rectangle.
-    QRect rect() const override
-    {
-        const QAccessibleInterface *list = parent();
-        return list ? list->rect() : QRect();
-    }
+    QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::ListItem; }
-    QAccessible::State state() const override
-    {
-        QAccessible::State state;
-        state.selectable = true;
-        state.selected = isValid() && m_list->currentIndex() == m_row;
-        state.invisible = !m_list || !m_list->isVisible();
-        return state;
-    }
+    QAccessible::State state() const override;
 
 private:
-    QPointer<QComboBox> m_list;
+    ListAccessible &m_list;
     int m_row;
 };
 
@@ -64,27 +50,20 @@ private:
 class ListSelection : public QAccessibleSelectionInterface
 {
 public:
-    ListSelection(QComboBox *list, const QAccessibleInterface &items)
+    explicit ListSelection(const ListAccessible &list)
         : m_list(list)
-        , m_items(items)
     {
     }
 
-    int selectedItemCount() const override { return m_list->currentIndex() < 0 ? 0 : 1; }
-    QList<QAccessibleInterface *> selectedItems() const override
-    {
-        if (QAccessibleInterface *item = m_items.child(m_list->currentIndex()))
-            return {item};
-        return {};
-    }
+    int selectedItemCount() const override { return int(selectedItems().size()); }
+    QList<QAccessibleInterface *> selectedItems() const override;
     bool select(QAccessibleInterface *) override { return false; }
     bool unselect(QAccessibleInterface *) override { return false; }
     bool selectAll() override { return false; }
     bool clear() override { return false; }
 
 private:
-    QComboBox *m_list;
-    const QAccessibleInterface &m_items;
+    const ListAccessible &m_list;
 };
 #endif
 
@@ -95,7 +74,7 @@ private:
 class ListAttributes : public QAccessibleAttributesInterface
 {
 public:
-    explicit ListAttributes(QComboBox *list)
+    explicit ListAttributes(const ListAccessible &list)
         : m_list(list)
     {
     }
@@ -104,28 +83,23 @@ public:
     {
         return {QAccessible::Attribute::Custom};
     }
-    QVariant attributeValue(QAccessible::Attribute key) const override
-    {
-        if (key != QAccessible::Attribute::Custom)
-            return {};
-        return QVariant::fromValue(QHash<QString, QString>{
-            {QStringLiteral("valuetext"), m_list->currentText()}
-        });
-    }
+    QVariant attributeValue(QAccessible::Attribute key) const override;
 
 private:
-    QComboBox *m_list;
+    const ListAccessible &m_list;
 };
 #endif
 
 // A list is named by its label and offers the item it shows as its value. On Linux, Qt's own
 // object for a list names it after its item instead, and gives a list without an edit field
-// neither a text nor any pick a screen reader announces.
+// neither a text nor any pick a screen reader announces. Once the list begins to go, it and its
+// items answer as invalid and read nothing of it.
 class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface
 {
 public:
-    explicit ListAccessible(QComboBox *list)
+    explicit ListAccessible(DropDownList *list)
         : QAccessibleWidget(list, QAccessible::ComboBox)
+        , m_list(list)
     {
     }
     ~ListAccessible() override
@@ -136,10 +110,16 @@ public:
     ListAccessible(const ListAccessible &) = delete;
     ListAccessible &operator=(const ListAccessible &) = delete;
 
+    // Null once the list has begun to go.
+    DropDownList *List() const { return m_list.get(); }
+
+    bool isValid() const override { return List() && QAccessibleWidget::isValid(); }
     void *interface_cast(QAccessible::InterfaceType type) override;
 
     QString text(QAccessible::Text t) const override
     {
+        if (!List())
+            return {};
         if (t == QAccessible::Value)
             return Shown();
         return QAccessibleWidget::text(t);
@@ -147,13 +127,23 @@ public:
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state;
+        if (!List()) {
+            state.invalid = true;
+            return state;
+        }
+        state = QAccessibleWidget::state();
         state.editable = List()->isEditable();
         return state;
     }
 
     // The edit field of a list that has one, or else the items.
-    int childCount() const override { return List()->isEditable() ? 1 : List()->count(); }
+    int childCount() const override
+    {
+        if (!List())
+            return 0;
+        return List()->isEditable() ? 1 : List()->count();
+    }
     QAccessibleInterface *child(int index) const override
     {
         if (index < 0 || index >= childCount())
@@ -163,7 +153,7 @@ public:
         // Qt's registry holds each item; the list's object deletes them when it goes.
         while (int(m_items.size()) <= index) {
             m_items.push_back(QAccessible::registerAccessibleInterface(
-                new ListItemAccessible(List(), int(m_items.size()))));
+                new ListItemAccessible(const_cast<ListAccessible &>(*this), int(m_items.size()))));
         }
         return QAccessible::accessibleInterface(m_items[index]);
     }
@@ -201,24 +191,29 @@ public:
         return {};
     }
 
-private:
-    QComboBox *List() const { return static_cast<QComboBox *>(widget()); }
     QString Shown() const
     {
-        return List()->isEditable() ? List()->lineEdit()->text() : List()->currentText();
+        const DropDownList *list = List();
+        if (!list)
+            return {};
+        return list->isEditable() ? list->lineEdit()->text() : list->currentText();
     }
 
+private:
+    DropDownList::Guard m_list;
     mutable std::vector<QAccessible::Id> m_items; // registered as the reader asks for them
 #if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-    ListSelection m_selection{List(), *this};
+    ListSelection m_selection{*this};
 #endif
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    ListAttributes m_attributes{List()};
+    ListAttributes m_attributes{*this};
 #endif
 };
 
 void *ListAccessible::interface_cast(QAccessible::InterfaceType type)
 {
+    if (!List())
+        return nullptr;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (type == QAccessible::AttributesInterface)
         return static_cast<QAccessibleAttributesInterface *>(&m_attributes);
@@ -237,27 +232,72 @@ void *ListAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-// A pick made on the closed list by keys moves the reader's attention to the item picked, the
-// way it follows the current item of an open list.
-void AnnouncePick(QComboBox *list, int row)
+bool ListItemAccessible::isValid() const
 {
-    if (!QAccessible::isActive() || row < 0 || list->isEditable() || !list->hasFocus())
-        return;
-    if (QAccessibleInterface *item = QAccessible::queryAccessibleInterface(list)->child(row)) {
-        QAccessibleEvent focus(item, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
+    const DropDownList *list = m_list.List();
+    return list && m_row < list->count();
 }
 
-QAccessibleInterface *CreateAccessible(const QString &className, QObject *object)
+QWindow *ListItemAccessible::window() const
 {
-    auto *list = qobject_cast<QComboBox *>(object);
-    if (!list || className != QLatin1String("QComboBox"))
-        return nullptr;
+    const DropDownList *list = m_list.List();
+    return list ? list->window()->windowHandle() : nullptr;
+}
+
+QAccessibleInterface *ListItemAccessible::parent() const
+{
+    return m_list.List() ? &m_list : nullptr;
+}
+
+QString ListItemAccessible::text(QAccessible::Text t) const
+{
+    return t == QAccessible::Name && isValid() ? m_list.List()->itemText(m_row) : QString();
+}
+
+QRect ListItemAccessible::rect() const
+{
+    return m_list.List() ? m_list.rect() : QRect();
+}
+
+QAccessible::State ListItemAccessible::state() const
+{
+    const DropDownList *list = m_list.List();
+    QAccessible::State state;
+    state.selectable = true;
+    state.selected = isValid() && list->currentIndex() == m_row;
+    state.invisible = !list || !list->isVisible();
+    state.invalid = !list;
+    return state;
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+QList<QAccessibleInterface *> ListSelection::selectedItems() const
+{
+    const DropDownList *list = m_list.List();
+    if (!list)
+        return {};
+    if (QAccessibleInterface *item = m_list.child(list->currentIndex()))
+        return {item};
+    return {};
+}
+#endif
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+QVariant ListAttributes::attributeValue(QAccessible::Attribute key) const
+{
+    if (key != QAccessible::Attribute::Custom || !m_list.List())
+        return {};
+    return QVariant::fromValue(QHash<QString, QString>{
+        {QStringLiteral("valuetext"), m_list.List()->currentText()}
+    });
+}
+#endif
+
+QAccessibleInterface *CreateAccessible(const QString &, QObject *object)
+{
     // Qt asks once per list and keeps the object until the list goes.
-    QObject::connect(
-        list, &QComboBox::currentIndexChanged, list, [list](int row) { AnnouncePick(list, row); });
-    return new ListAccessible(list);
+    auto *list = qobject_cast<DropDownList *>(object);
+    return list ? new ListAccessible(list) : nullptr;
 }
 
 } // namespace
@@ -269,4 +309,14 @@ void InstallAccessibleControls()
         return true;
     }();
     (void)installed;
+}
+
+void AnnouncePick(DropDownList &list, int row)
+{
+    if (!QAccessible::isActive() || row < 0 || list.isEditable() || !list.hasFocus())
+        return;
+    if (QAccessibleInterface *item = QAccessible::queryAccessibleInterface(&list)->child(row)) {
+        QAccessibleEvent focus(item, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }

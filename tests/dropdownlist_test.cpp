@@ -5,8 +5,10 @@
 #include "tests/matrixentries.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -532,5 +534,108 @@ std::string ClosingKeyName(const testing::TestParamInfo<ClosingKeys::ParamType> 
 INSTANTIATE_TEST_SUITE_P(OpenList, ClosingKeys,
     testing::Combine(testing::ValuesIn(kClosingKeys), testing::Values(IDC_COMBO_A, IDC_COMBO_D)),
     &ClosingKeyName);
+
+struct UndoCase
+{
+    const char *name;
+    std::vector<QKeyCombination> keys; // on the list, which has the focus
+};
+
+void PrintTo(const UndoCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+constexpr QKeyCombination kUndo = Qt::CTRL | Qt::Key_Z;
+constexpr QKeyCombination kRedo = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+
+// Picks with the arrow keys, edits, undoes and redoes in a bottom list's edit field; each row
+// edits the picked item the way a plain edit field records it differently.
+const UndoCase kUndoCases[] = {
+    {"TypedAfterThePick",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_2, Qt::Key_0, kUndo, kUndo, kRedo, kRedo}                             },
+    {"TypedAgainAfterAnUndo",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_2, kUndo, Qt::Key_3, kUndo, kRedo, kUndo}                             },
+    {"ABackspace",               {Qt::Key_Down, Qt::Key_Down, Qt::Key_Backspace, kUndo, kRedo, Qt::Key_4, kUndo}},
+    {"ADeleteAtTheStart",        {Qt::Key_Down, Qt::Key_Down, Qt::Key_Home, Qt::Key_Delete, kUndo, kRedo}       },
+    {"TypedOverTheSelectedItem",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::CTRL | Qt::Key_A, Qt::Key_2, kUndo, kRedo}                  },
+    {"TypedInTheMiddle",
+     {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_2, kUndo, kRedo}                          },
+    {"TypedOverTheEmptyItem",    {Qt::Key_1, Qt::Key_2, kUndo, kUndo, kRedo}                                    },
+};
+
+// What a plain editable list with the same items shows after each key, from its first item. As
+// the dialog's, it completes nothing: a completion would pick an item.
+QStringList PlainListAfterEachKey(
+    const QStringList &items, const std::vector<QKeyCombination> &keys)
+{
+    QComboBox plain;
+    plain.setEditable(true);
+    plain.setCompleter(nullptr);
+    plain.addItems(items);
+    plain.setCurrentIndex(0);
+    plain.show();
+    plain.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&plain));
+    plain.setFocus();
+    QStringList shown;
+    for (const QKeyCombination key : keys) {
+        QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+        shown << plain.lineEdit()->text();
+    }
+    return shown;
+}
+
+// What Make Determinant 1 shows over the top row 2, 1, once set up.
+QStringList DeterminantOverTwoOne(const std::function<void(DialogUser &)> &setUp)
+{
+    QStringList seen;
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [&](DialogUser &user) {
+        PickEntries(user, "2", "1", nullptr, nullptr);
+        setUp(user);
+        user.Click(IDC_MAKE_DETERMINANT_1);
+        for (int list : kLists)
+            seen << QStringLiteral("list %1 shows \"%2\"").arg(list).arg(Shown(user, list));
+        seen << "A: " + user.FieldText(IDC_POWER1);
+        for (const MessageSeen &message : user.Messages())
+            seen << "message: " + message.text;
+    });
+    return seen;
+}
+
+class UndoInTheEditField : public testing::TestWithParam<std::tuple<UndoCase, int>>
+{
+};
+
+TEST_P(UndoInTheEditField, WorksAsInAPlainListAndLeavesTheEntryUnread)
+{
+    const auto &[c, id] = GetParam();
+    QStringList items, shown;
+    const QStringList afterTheEdit = DeterminantOverTwoOne([&](DialogUser &user) {
+        items = user.Items(id);
+        user.TabTo(id);
+        QComboBox *list = user.Control<QComboBox>(id);
+        for (const QKeyCombination key : c.keys) {
+            user.Press(key.key(), key.keyboardModifiers());
+            shown << list->lineEdit()->text();
+        }
+    });
+    EXPECT_EQ(shown, PlainListAfterEachKey(items, c.keys));
+    // Typed text is never an entry, even where undo has brought back the text of an item:
+    // the list's entry stays unread, as in a dialog where the user never touched the list.
+    EXPECT_EQ(afterTheEdit, DeterminantOverTwoOne([](DialogUser &) {}));
+}
+
+std::string UndoName(const testing::TestParamInfo<UndoInTheEditField::ParamType> &info)
+{
+    return std::string(std::get<0>(info.param).name)
+        + (std::get<1>(info.param) == IDC_COMBO_C ? "InBottomLeft" : "InBottomRight");
+}
+
+INSTANTIATE_TEST_SUITE_P(EditField, UndoInTheEditField,
+    testing::Combine(testing::ValuesIn(kUndoCases), testing::Values(IDC_COMBO_C, IDC_COMBO_D)),
+    &UndoName);
 
 } // namespace

@@ -2,5 +2,11 @@
 // each item the user picks.
 #pragma once
 
+class DropDownList;
+
 // Makes Qt build the framework's accessible objects for its lists; the first call does it.
 void InstallAccessibleControls();
+
+// A pick made on the closed list by keys moves the reader's attention to the item picked, the
+// way it follows the current item of an open list.
+void AnnouncePick(DropDownList &list, int row);

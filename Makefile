@@ -2,6 +2,9 @@
 # packages it is missing, configures and builds, then starts the program or runs every test.
 
 RUN_PACKAGES := cmake make g++ qt6-base-dev libxcb1-dev libwayland-dev qt6-qpa-plugins fonts-liberation dpkg-dev
+# lrelease makes the translations the program carries; Qt's own translations and a face with
+# Chinese characters are what the package recommends for them.
+RUN_PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
 PACKAGE_PACKAGES := $(RUN_PACKAGES) file
 # One group of packages a line, each named as every Debian release from 12 on names it.
 TEST_PACKAGES := $(PACKAGE_PACKAGES)
@@ -31,7 +34,8 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 HARDENED = -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
            -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 
-.PHONY: run test test-plain test-release package build build-tests build-sanitized build-fuzz fuzz bench
+.PHONY: run test test-plain test-release package build build-tests build-sanitized build-fuzz fuzz bench \
+        translations
 
 run: build
 	./build/app/mirel
@@ -70,6 +74,11 @@ endif
 package: build
 	tools/install-packages.sh $(PACKAGE_PACKAGES)
 	cd build && cpack -G DEB
+
+# Refreshes translations/*.ts from the texts marked in the sources: new texts come in
+# unfinished, for a translator to fill in; texts gone from the sources go.
+translations: build
+	cmake --build build --target translations
 
 # The program and the plain suite share build/: the suite is off until make test turns it on,
 # and then stays on, so neither command reconfigures what the other built.

@@ -8,6 +8,8 @@ CMatrixApp::CMatrixApp()
     SetAppID("io.github.mirel.mirel");
     // A resource of the program (app/CMakeLists.txt).
     m_helpFile = {":/help/help.html", 560, 480};
+    // Resources of the program too, made from translations/ (app/CMakeLists.txt).
+    m_translations = ":/i18n/mirel";
 }
 
 const MessageMap *CMatrixApp::GetMessageMap() const

@@ -6,6 +6,20 @@
 #include "res/matrixdialogform.h"
 #include "res/resource.h"
 
+namespace {
+
+// The two messages of the determinant commands, translated where they are shown.
+//: Message box text when both top entries of A are 0, so that no bottom row gives a nonzero
+//: determinant. The box grows to fit it.
+constexpr char kNoNonzeroTopEntry[]
+    = QT_TRANSLATE_NOOP("CMatrixDlg", "There must be a nonzero entry in the top row");
+//: Message box text when a top entry of A is 0 and the bottom entry on its diagonal (bottom right
+//: for top left, bottom left for top right) was not picked. The box grows to fit it.
+constexpr char kZeroNeedsItsDiagonal[]
+    = QT_TRANSLATE_NOOP("CMatrixDlg", "You must specify the entry on the same diagonal as a zero");
+
+} // namespace
+
 CMatrixDlg::CMatrixDlg(CWnd *parent)
     : CDialog(kMatrixDialogTemplate, parent)
     , m_hIcon(LoadIcon(IDR_MAINFRAME))
@@ -113,13 +127,13 @@ void CMatrixDlg::MakeDeterminant(const CString &determinant)
     m_comboD.GetLBText(m_comboD.GetCurSel(), m_strD);
 
     if (m_strA == "0" && m_strB == "0") {
-        AfxMessageBox("There must be a nonzero entry in the top row");
+        AfxMessageBox(AfxTranslate("CMatrixDlg", kNoNonzeroTopEntry));
         return;
     }
     // The completion divides by the top entry that is not "0", and needs the bottom entry on
     // the zero's diagonal to do so.
     if ((m_strA == "0" && m_strD.empty()) || (m_strB == "0" && m_strC.empty())) {
-        AfxMessageBox("You must specify the entry on the same diagonal as a zero");
+        AfxMessageBox(AfxTranslate("CMatrixDlg", kZeroNeedsItsDiagonal));
         return;
     }
 

@@ -1,6 +1,8 @@
 // A dialog's form as data: its frame, its controls in tab order and the items of its lists.
 #pragma once
 
+#include <QtGlobal> // QT_TRANSLATE_NOOP, which marks a form's texts for translation
+
 #include <span>
 
 enum class ControlKind {
@@ -25,7 +27,7 @@ struct ControlTemplate
 {
     int id; // -1 for a control no code refers to
     ControlKind kind;
-    const char *text;
+    const char *text; // a button's or a group box's is translated, a field's is data
     int x, y, width, height;
     unsigned style;
 };
@@ -46,7 +48,10 @@ struct AccessibleName
 
 struct DialogTemplate
 {
-    const char *caption;
+    const char *caption; // the program's name, the same in every language
+    // Button captions, group titles and accessible names are translated in this context, the
+    // form's name; list items and field texts are data and stay as they are.
+    const char *context;
     int width, height;
     const char *fontFace;
     int pointSize;
@@ -54,4 +59,8 @@ struct DialogTemplate
     std::span<const ControlTemplate> controls;
     std::span<const ListItem> listItems; // in stored order; a sorted list collates them
     std::span<const AccessibleName> accessibleNames;
+    // What a screen reader hears after a command: the new texts of the inputs, which hold what
+    // the user sets up, or, where none changed, the groups of the results that follow from them.
+    std::span<const int> inputs;
+    std::span<const int> results;
 };

@@ -1,4 +1,4 @@
-// Icons loaded from the program's own resources.
+// Icons loaded from the program's own resources, and the size a window's icon is drawn at.
 #pragma once
 
 #include <QIcon>
@@ -6,6 +6,13 @@
 // Qt icons are shared values, so a handle is the icon itself and needs no release.
 using HICON = QIcon;
 
-// Every image stored under ":/icon/<id>" becomes one size of the icon; loading the same id
-// again gives the same icon.
+// Every image stored under ":/icon/<id>" becomes one size of the icon.
 HICON LoadIcon(int resourceId);
+
+enum SystemMetric {
+    SM_CXICON,
+    SM_CYICON,
+};
+
+// The size of a window's icon, as the style draws it.
+int GetSystemMetrics(SystemMetric metric);

@@ -1,4 +1,4 @@
-// Drawing on a window while it paints itself, and the system sizes that drawing uses.
+// Drawing on a window while it paints itself.
 #pragma once
 
 #include "framework/icon.h"
@@ -16,16 +16,10 @@ public:
     CPaintDC &operator=(const CPaintDC &) = delete;
 
     void DrawIcon(int x, int y, const HICON &icon);
+    // Fills the whole window with its background.
+    void EraseBackground();
 
 private:
-    friend class CWnd;
+    QWidget *m_window;
     QPainter m_painter;
 };
-
-enum SystemMetric {
-    SM_CXICON,
-    SM_CYICON,
-};
-
-// The size of a window's icon, as the style draws it.
-int GetSystemMetrics(SystemMetric metric);

@@ -1,5 +1,6 @@
 #include "framework/text.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 QString ToQString(const CString &text)
@@ -10,4 +11,9 @@ QString ToQString(const CString &text)
 CString FromQString(const QString &text)
 {
     return QString(text).replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toStdString();
+}
+
+CString AfxTranslate(const char *context, const char *text)
+{
+    return FromQString(QCoreApplication::translate(context, text));
 }

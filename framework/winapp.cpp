@@ -1,5 +1,7 @@
 #include "framework/winapp.h"
 
+#include "framework/startup/translations.h"
+#include "framework/widgets/bringtofront.h"
 #include "framework/wnd.h"
 
 #include <QApplication>
@@ -36,12 +38,12 @@ int CWinApp::ExitInstance()
 void CWinApp::OnHelp()
 {
     if (!m_helpWindow) {
-        QFile help(ToQString(m_helpFile.path));
+        QFile help(FileInInstalledLanguage(ToQString(m_helpFile.path)));
         if (!help.open(QIODevice::ReadOnly))
             return;
         // A child of the dialog, so that the window manager keeps it above the dialog, a modal
         // dialog's modality does not block it, and it closes with the dialog.
-        m_helpWindow = new QDialog(CWnd::GetSafeOwner());
+        m_helpWindow = new QDialog(AfxGetSafeOwner());
         m_helpWindow->setWindowTitle(ToQString(AfxGetAppName()));
         auto *text = new QTextBrowser(m_helpWindow);
         text->setHtml(QString::fromUtf8(help.readAll()));
@@ -50,14 +52,21 @@ void CWinApp::OnHelp()
         m_helpWindow->resize(m_helpFile.width, m_helpFile.height);
         QObject::connect(m_helpWindow, &QDialog::finished, m_helpWindow, &QObject::deleteLater);
     }
-    m_helpWindow->show();
-    m_helpWindow->raise();
-    m_helpWindow->activateWindow();
+    BringToFront(m_helpWindow);
 }
 
 CWinApp *AfxGetApp()
 {
     return currentApp;
+}
+
+QWidget *AfxGetSafeOwner()
+{
+    if (QWidget *modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    return currentApp && currentApp->m_pMainWnd ? currentApp->m_pMainWnd->Widget() : nullptr;
 }
 
 CString AfxGetAppName()

@@ -8,6 +8,7 @@
 
 class CWnd;
 class QDialog;
+class QWidget;
 
 // The program's help: a page of HTML, such as one among its resources, and the size of the
 // window that shows it.
@@ -40,7 +41,12 @@ public:
     void OnHelp();
 
     CWnd *m_pMainWnd = nullptr;
+    // In the language the program speaks where there is one beside it: "help.html" is
+    // "help_de.html" in German.
     HelpFile m_helpFile{};
+    // The program's translations, without language and suffix, such as ":/i18n/mirel" for
+    // ":/i18n/mirel_de.qm"; the entry point loads the one for the desktop's language.
+    CString m_translations;
 
 private:
     CString m_appID;
@@ -48,5 +54,8 @@ private:
 };
 
 CWinApp *AfxGetApp();
+// The window a message box or the help stands over: the modal window running, else the active
+// window, else the application's main window; null when the program shows no window.
+QWidget *AfxGetSafeOwner();
 // The base name of the program's own file, without directory and extension.
 CString AfxGetAppName();

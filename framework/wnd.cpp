@@ -1,11 +1,6 @@
 #include "framework/wnd.h"
 
-#include "framework/accessibility/commandannouncement.h"
 #include "framework/paintdc.h"
-#include "framework/winapp.h"
-
-#include <QApplication>
-#include <QPainter>
 
 bool CWnd::IsIconic() const
 {
@@ -18,22 +13,18 @@ void CWnd::GetClientRect(CRect *rect) const
     *rect = {0, 0, client.width(), client.height()};
 }
 
-void CWnd::SetIcon(const HICON &icon, IconKind kind)
+void CWnd::SetIcon(const HICON &icon, IconKind)
 {
-    if (!m_widget)
-        return;
-    // Qt keeps one icon per window and picks the size it needs, so the big and the small
-    // icon become its 32- and 16-pixel images.
-    const int side = kind == ICON_BIG ? 32 : 16;
-    QIcon windowIcon = m_widget->windowIcon();
-    windowIcon.addPixmap(icon.pixmap(side));
-    m_widget->setWindowIcon(windowIcon);
+    // Qt keeps one icon per window and picks the size it needs from it, so the big and the
+    // small icon are one and the same.
+    if (m_widget)
+        m_widget->setWindowIcon(icon);
 }
 
 void CWnd::EraseIconBackground(CPaintDC &dc)
 {
     if (m_widget)
-        dc.m_painter.fillRect(m_widget->rect(), m_widget->palette().window());
+        dc.EraseBackground();
 }
 
 HICON CWnd::QueryDragIcon()
@@ -41,25 +32,4 @@ HICON CWnd::QueryDragIcon()
     const MessageMapEntry *entry = FindEntry(Message::QueryDragIcon, 0);
     const IconHandler *handler = entry ? std::get_if<IconHandler>(&entry->handler) : nullptr;
     return handler ? (this->*(*handler))() : HICON();
-}
-
-void CWnd::OnCommand(int id)
-{
-    // A screen reader hears what the command changed; a sighted user sees it.
-    const CommandAnnouncement announcement(m_widget);
-    if (!OnCmdMsg(Message::Command, id)) {
-        if (CWinApp *app = AfxGetApp())
-            app->OnCmdMsg(Message::Command, id);
-    }
-    announcement.Announce();
-}
-
-QWidget *CWnd::GetSafeOwner()
-{
-    if (QWidget *modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget *active = QApplication::activeWindow())
-        return active;
-    const CWinApp *app = AfxGetApp();
-    return app && app->m_pMainWnd ? app->m_pMainWnd->Widget() : nullptr;
 }

@@ -32,14 +32,8 @@ public:
     void EraseIconBackground(CPaintDC &dc);
     // The icon the window shows while its minimised form is dragged: its handler's, if any.
     HICON QueryDragIcon();
-    // Routes a command to this window's map and, if no handler there takes it, to the
-    // application's.
-    void OnCommand(int id);
 
     QWidget *Widget() const { return m_widget; }
-    // The window a message box or the help stands over: the modal window running, else the
-    // active window, else the main window; null when the program shows no window.
-    static QWidget *GetSafeOwner();
 
 protected:
     // The window's own painting: Qt has already drawn the background and the controls.

@@ -3,12 +3,15 @@
 // no public call that makes the offscreen platform send them.
 #include "app/matrixdlg.h"
 
+#include "framework/qtfeatures.h"
+#include "framework/startup/translations.h"
 #include "res/resource.h"
 #include "tests/dialoguser.h"
 #include "tests/matrixentries.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
@@ -49,7 +52,7 @@ void Record(QAccessibleEvent *event)
         seen.text = static_cast<QAccessibleTextUpdateEvent *>(event)->textInserted();
     if (event->type() == QAccessible::TextInserted)
         seen.text = static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
     if (event->type() == QAccessible::Announcement)
         seen.text = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
 #endif
@@ -91,7 +94,7 @@ private:
     std::vector<EventSeen> m_events;
 };
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
 // Qt 6.8 announces, from the control the user is on; before it, a notification appears.
 constexpr QAccessible::Event kAnnouncement = QAccessible::Announcement;
 #else
@@ -104,7 +107,7 @@ QStringList Heard(const std::vector<EventSeen> &events, const QString &focused)
 {
     QStringList heard;
     for (const EventSeen &event : events) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_announcement)
         EXPECT_EQ(event.name, focused);
         heard << event.text;
 #else
@@ -121,7 +124,7 @@ QStringList Heard(const std::vector<EventSeen> &events, const QString &focused)
 // where Qt exports one, and from its text before that.
 QString ItemAsRead(QAccessibleInterface *list)
 {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     QAccessibleAttributesInterface *attributes = list->attributesInterface();
     if (!attributes)
         return QStringLiteral("<no attributes>");
@@ -137,7 +140,7 @@ QString ItemAsRead(QAccessibleInterface *list)
         QAccessibleTextInterface *edit = list->child(0)->textInterface();
         read = edit->text(0, edit->characterCount());
     } else {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
         QAccessibleSelectionInterface *selection = list->selectionInterface();
         if (!selection)
             return QStringLiteral("<no selection>");
@@ -153,7 +156,7 @@ QString ItemAsRead(QAccessibleInterface *list)
         read = text ? text->text(0, text->characterCount()) : QStringLiteral("<no text>");
 #endif
     }
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     EXPECT_EQ(read, valueText);
     return valueText;
 #else
@@ -359,24 +362,30 @@ const CommandCase kCommandCases[] = {
   // The completed entry is heard; the given one and the field A, which change with it, not.
     {"TheTypicalUseCompletesTheBottomRight",
      [](DialogUser &user) { PickEntries(user, "2", "1", "1", ""); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom right, 1",                                                                                                   0},
+     "A, bottom right, 1",                                                                                                                             0},
     {"AZeroTopLeftCompletesTheBottomLeft",
      [](DialogUser &user) { PickEntries(user, "0", "1", "", "2"); },          IDC_MAKE_DETERMINANT_1,
-     "A, bottom left, -1",                                                                                                   0},
+     "A, bottom left, -1",                                                                                                                             0},
  // After Calculate the fields of A, which keep the last results, are not news.
     {"ANewDeterminantAfterCalculateNamesTheEntryOnly",
      [](DialogUser &user) {
             MakeTheTypicalMatrix(user);
             user.Click(IDC_CALCULATE);
-        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1", 0},
+        },                                                                    IDC_MAKE_DETERMINANT_2, "A, bottom right, -1",                           0},
     {"CalculateNamesTheGroupsItFills",                 &MakeTheTypicalMatrix, IDC_CALCULATE,
-     "Powers of A and Action On Vectors updated",                                                                            0},
+     "Powers of A and Action On Vectors updated",                                                                                                      0},
+ // An entry the command emptied is heard as a reader hears an empty list.
+    {"AnEmptiedEntryIsHeardAsBlank",
+     [](DialogUser &user) {
+            PickEntries(user, "1", "2", nullptr, nullptr);
+            user.Type(IDC_COMBO_C, "3");
+        },                                                                    IDC_MAKE_DETERMINANT_1, "A, bottom right, Error; A, bottom left, blank", 0},
  // The message box speaks for itself.
     {"ARefusalLeavesItToTheMessageBox",
      [](DialogUser &user) { PickEntries(user, "0", "0", nullptr, nullptr); },
-     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,               1},
+     IDC_MAKE_DETERMINANT_1,                                                                          nullptr,                                         1},
     {"TheSameCommandAgainChangesNothing",              &MakeTheTypicalMatrix, IDC_MAKE_DETERMINANT_1, nullptr,
-     0                                                                                                                        },
+     0                                                                                                                                                  },
 };
 
 void PrintTo(const CommandCase &c, std::ostream *os)
@@ -409,5 +418,40 @@ TEST_P(CommandAnnouncements, SayWhatTheCommandChanged)
 INSTANTIATE_TEST_SUITE_P(AccessibilityEvents, CommandAnnouncements,
     testing::ValuesIn(kCommandCases),
     [](const testing::TestParamInfo<CommandCase> &info) { return info.param.name; });
+
+// A German screen reader user hears the German names of what the keyboard reaches and German
+// news after each command; the entries read are the same texts in every language.
+TEST(AccessibilityEvents, InGermanTheNamesAndTheNewsArriveInGerman)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    Translations german(QStringLiteral(":/i18n/mirel"), QLocale(QStringLiteral("de")));
+    german.Install();
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        EventRecorder events;
+        const auto focused = [&events] {
+            QStringList names;
+            for (const EventSeen &event : events.Take({QAccessible::Focus}))
+                names << event.name;
+            return names;
+        };
+        user.Press(Qt::Key_Tab);
+        EXPECT_EQ(focused(), QStringList{"A, oben links"});
+        user.TabTo(IDC_POWER2);
+        EXPECT_TRUE(focused().contains("A Quadrat"));
+
+        PickEntries(user, "2", "1", "1", "");
+        user.TabTo(IDC_MAKE_DETERMINANT_1);
+        EXPECT_TRUE(focused().contains("Zu Det. 1 ergänzen"));
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(Heard(events.Take({kAnnouncement}), "Zu Det. 1 ergänzen"),
+            QStringList{"A, unten rechts, 1"});
+        user.TabTo(IDC_CALCULATE);
+        events.Take({});
+        user.Press(Qt::Key_Space);
+        EXPECT_EQ(Heard(events.Take({kAnnouncement}), "Berechnen"),
+            QStringList{"Potenzen und Vektoren unter A aktualisiert"});
+    });
+}
 
 } // namespace

@@ -17,8 +17,11 @@ DEBEMAIL="mirel-tests@$(uname -n | tr -cd 'A-Za-z0-9.-').invalid"
 export DEBFULLNAME DEBEMAIL
 
 DESTDIR=$work/stage cmake --install "$build" --prefix /usr >/dev/null
+# The manual page in English and in each language it is translated into.
+manpages="usr/share/man/man1/mirel.1.gz
+$(cd "$(dirname "$0")/../res/man" && for language in *; do echo "usr/share/man/$language/man1/mirel.1.gz"; done)"
 files="usr/bin/mirel
-usr/share/man/man1/mirel.1.gz
+$manpages
 usr/share/applications/$id.desktop
 usr/share/metainfo/$id.metainfo.xml
 usr/share/icons/hicolor/16x16/apps/$id.png
@@ -44,8 +47,10 @@ if echo "$said" | grep -qE '^[EWIP]: '; then
     exit 1
 fi
 
-said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/usr/share/man/man1/mirel.1.gz" 2>&1 >/dev/null) \
-    && [ -z "$said" ] || { echo "man --warnings: $said"; exit 1; }
+for page in $manpages; do
+    said=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/stage/$page" 2>&1 >/dev/null) \
+        && [ -z "$said" ] || { echo "man --warnings on $page: $said"; exit 1; }
+done
 
 said=$(env -u DEBFULLNAME -u DEBEMAIL cpack -G DEB -B "$work/unsigned" --config "$build/CPackConfig.cmake" 2>&1) \
     && { echo "packaged without a maintainer"; exit 1; }
@@ -58,7 +63,9 @@ for file in $files usr/share/doc/mirel/changelog.gz; do
     echo "$listed" | grep -qx "./$file" || { echo "not in the package: $file"; exit 1; }
 done
 [ "$(dpkg-deb -f "$deb" Section)" = math ] || { echo "section is not math"; exit 1; }
-[ "$(dpkg-deb -f "$deb" Recommends)" = fonts-liberation ] || { echo "does not recommend the font"; exit 1; }
+# The fixed-pitch face, Qt's own translations and a face with the Chinese characters.
+recommends="fonts-liberation, qt6-translations-l10n, fonts-wqy-microhei"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "$recommends" ] || { echo "does not recommend $recommends"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6widgets6 qt6-qpa-plugins libc6; do
     echo "$depends" | grep -q "$package" || { echo "does not depend on $package: $depends"; exit 1; }
@@ -82,6 +89,11 @@ grep -m1 '<release ' "$work/unpacked/usr/share/metainfo/$id.metainfo.xml" | grep
 
 said=$(lintian --fail-on error,warning "$deb" 2>&1) || { echo "lintian: $said"; exit 1; }
 program=$work/unpacked/usr/bin/mirel
+# The translations are inside the program: where it cannot open a window, it says so in German.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+    LANG=de_DE.UTF-8 "$program" 2>&1 | head -n 1) || true
+[ "$said" = "mirel konnte auf dem Desktop kein Fenster öffnen: Es ist keine Anzeige gesetzt (über SSH: ssh -X verwenden)." ] \
+    || { echo "the packaged program does not speak German: $said"; exit 1; }
 # Debian 12's compiler and dpkg-buildflags know no control-flow protection. Newer
 # hardening-check looks for AArch64's branch protection on every architecture.
 options=--nocfprotection

@@ -1,12 +1,14 @@
 #include "tests/dialoguser.h"
 
 #include "framework/dialog.h"
+#include "tests/textfit.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDrag>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -64,9 +66,15 @@ void DialogUser::AnswerMessageBox()
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
-    MessageSeen seen{box->text(), box->windowTitle(), box->icon(), {}};
-    for (QAbstractButton *button : box->buttons())
+    // Qt's name for the label that shows the message.
+    const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    MessageSeen seen{
+        box->text(), box->windowTitle(), box->icon(), {}, label ? RoomLeft(label) : -1};
+    for (QAbstractButton *button : box->buttons()) {
         seen.buttons << button->text().remove(QLatin1Char('&'));
+        if (const auto *push = qobject_cast<QPushButton *>(button))
+            seen.room = std::min(seen.room, RoomLeft(push));
+    }
     m_messages.push_back(seen);
     if (QAbstractButton *ok = box->button(QMessageBox::Ok))
         QTest::mouseClick(ok, Qt::LeftButton);

@@ -29,6 +29,8 @@ struct MessageSeen
     QString caption;
     QMessageBox::Icon icon;
     QStringList buttons;
+    // The room the tightest of its texts, the message or a button's, had left (tests/textfit.h).
+    int room;
 };
 
 class DialogUser

@@ -10,11 +10,7 @@ program=$1
 reader=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
 . "$(dirname "$0")/sanitizer_report.sh"
-work=$(mktemp -d)
-# shellcheck disable=SC2086 # one word per process
-trap 'kill $started 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+work_on_the_display_given
 
 "$reader" >"$work/reader.log" 2>&1 &
 started=$!

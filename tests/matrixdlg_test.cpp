@@ -35,6 +35,9 @@ TEST(MatrixDialogWindow, OpensBlankWithTheFocusOnDone)
             EXPECT_EQ(user.FieldText(id), "") << id;
         EXPECT_EQ(user.FocusedId(), IDOK);
         EXPECT_FALSE(user.Window()->windowIcon().isNull());
+        // The window manager gets the icon at both the sizes it draws, a taskbar's and a title's.
+        const QList<QSize> sizes = user.Window()->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)));
     });
 }
 

@@ -4,7 +4,9 @@
 # entry's app id; the worked example gives A to the fifth; Return in an open list picks its
 # item and Esc there keeps the item, and neither ends the program; Esc with no list open ends
 # it with status 0. What the dialog shows is read back from the clipboard after Ctrl+C
-# (use_the_dialog_by_keys.sh, which the X11 window manager test shares).
+# (use_the_dialog_by_keys.sh, which the X11 window manager test shares). Started again, the
+# program keeps its message box and its help reachable: a click on the window, which sway raises
+# over them, brings the box back to the front with the keyboard, and F1 the help.
 # Usage: run_on_sway.sh PROGRAM DESKTOP-ENTRY
 set -euo pipefail
 . "$(dirname "$0")/use_the_dialog_by_keys.sh"
@@ -77,8 +79,11 @@ unset DISPLAY
 wtype -s 1800000 -k F13 &
 keyboard=$!
 
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/client.log" 2>&1 &
-app=$!
+start_program() {
+    QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$program" >"$work/client.log" 2>&1 &
+    app=$!
+}
+start_program
 
 # The program's window in sway's tree: its own node, and whether it floats.
 window() {
@@ -121,5 +126,52 @@ use_the_dialog_by_keys
 grim sway-screenshot.png || fail "grim took no picture"
 echo "screenshot: $PWD/sway-screenshot.png"
 
+ends_on_esc
+echo "sway: Esc ended the program with status 0"
+
+# The program's floating windows, bottom first, one a line: the title, and whether it has the
+# keyboard. The message box and the help are titled with the program's file name.
+stack() {
+    swaymsg -t get_tree | jq -r --arg id "$app_id" '
+        .. | objects | select(.type? == "workspace") | .floating_nodes[] | select(.app_id == $id)
+        | "\(.name) \(.focused)"'
+}
+in_front() {
+    [ "$(stack | tail -n 1)" = "$1 true" ]
+}
+# A click on the main window near its top-left corner, beside the box and the help, with sway's
+# own pointer, which raises the window it clicks and gives it the keyboard.
+click_the_window() {
+    local x y
+    read -r x y < <(swaymsg -t get_tree | jq -r '
+        .. | objects | select(.name? == "Mirel") | "\(.rect.x + 12) \(.rect.y + 12)"')
+    swaymsg -q seat - cursor set "$x" "$y"
+    swaymsg -q seat - cursor press button1
+    swaymsg -q seat - cursor release button1
+}
+
+start_program
+eventually in_front Mirel || fail "the program started again showed no window with the keyboard"
+# Top row 0 and 0, then Make Determinant 1: a message box.
+keys Tab Down Tab Down Tab Tab space
+eventually in_front "$(basename "$program")" || fail "no message box took the keyboard: $(stack)"
+click_the_window
+eventually in_front "$(basename "$program")" \
+    || fail "the click on the window left the message box behind it: $(stack)"
+echo "the message box came back to the front after the click on the window"
+keys Return
+eventually in_front Mirel || fail "Return did not close the message box: $(stack)"
+
+keys F1
+eventually in_front "$(basename "$program")" || fail "F1 showed no help with the keyboard: $(stack)"
+click_the_window
+eventually in_front Mirel || fail "the click did not raise the window over its help: $(stack)"
+keys F1
+eventually in_front "$(basename "$program")" \
+    || fail "F1 did not bring the help back to the front: $(stack)"
+echo "F1 brought the help back to the front"
+keys Escape
+eventually in_front Mirel || fail "Esc did not close the help: $(stack)"
+kill -0 "$app" 2>/dev/null || fail "Esc ended the program instead of closing the help"
 ends_on_esc
 echo "sway: all checks passed; Esc ended the program with status 0"

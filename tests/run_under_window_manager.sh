@@ -147,18 +147,24 @@ if [ "$wm" = xfwm4 ]; then
 fi
 
 # A message box: top row 0 and 0, then Make Determinant 1. It stands over the window, and
-# stays above it when the window is raised.
+# stays above it with the keyboard when the window is clicked beside it or raised.
 timeout 60 xdotool windowactivate --sync "$window" key Tab Down Tab Down Tab Tab space
 box=$(eventually shown_window mirel "$main") || fail "no message box appeared"
 has "$box" WM_TRANSIENT_FOR "$main" || fail "message box: $(property "$box" WM_TRANSIENT_FOR)"
 has "$box" _NET_WM_STATE _MODAL || fail "the message box is not modal: $(property "$box" _NET_WM_STATE)"
+timeout 60 xdotool mousemove --sync --window "$window" 12 12 click 1
+caught_up
+above "$box" "$main" || fail "the message box is below the window clicked: $(stacking)"
+eventually active "$box" || fail "the message box lost the keyboard to the window clicked"
 wmctrl -i -a "$main"
 caught_up
 above "$box" "$main" || fail "the message box is below the window: $(stacking)"
+eventually active "$box" || fail "the message box lost the keyboard to the window raised"
 timeout 60 xdotool windowactivate --sync "$(printf '%d' "$box")" key Return
 eventually gone mirel "$main" || fail "Enter did not close the message box"
 
-# F1's help window stays above the window too, and Esc closes it alone.
+# F1's help window stays above the window too; F1 on the window brings it back with the
+# keyboard, and Esc then closes it alone.
 timeout 60 xdotool windowactivate --sync "$window"
 press_f1
 help=$(eventually shown_window mirel "$main") || fail "no help window appeared"
@@ -166,7 +172,9 @@ has "$help" WM_TRANSIENT_FOR "$main" || fail "help: $(property "$help" WM_TRANSI
 wmctrl -i -a "$main"
 eventually active "$main" || fail "the window did not come to the front over its help"
 above "$help" "$main" || fail "the help window is below the window: $(stacking)"
-timeout 60 xdotool windowactivate --sync "$(printf '%d' "$help")" key Escape
+press_f1
+eventually active "$help" || fail "F1 did not give the help the keyboard back"
+xdotool key Escape
 eventually gone mirel "$main" || fail "Esc did not close the help"
 
 # After all this the window still answers Esc, and the program ends.

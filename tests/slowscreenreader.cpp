@@ -2,6 +2,8 @@
 // key, as a screen reader does to catch its own commands, and answers each one only after
 // longer than Qt waits for the answer. It says "listening" once the bus knows it, and runs
 // until it is ended.
+#include "tests/accessibilitybus.h"
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -117,15 +119,7 @@ int main(int argc, char *argv[])
     qDBusRegisterMetaType<QList<KeyDefinition>>();
     qDBusRegisterMetaType<ListenerMode>();
 
-    const QDBusReply<QString> address
-        = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-            QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
-    if (!address.isValid()) {
-        std::fprintf(stderr, "no accessibility bus: %s\n", qPrintable(address.error().message()));
-        return 1;
-    }
-    QDBusConnection bus = QDBusConnection::connectToBus(address.value(), QStringLiteral("a11y"));
+    QDBusConnection bus = ConnectToAccessibilityBus();
     SlowKeyListener listener(bus);
     if (!bus.isConnected() || !bus.registerVirtualObject(QLatin1String(kListenerPath), &listener)) {
         std::fprintf(stderr, "cannot listen on the accessibility bus\n");

@@ -185,4 +185,22 @@ TEST(TextFields, ANewTextPutsTheCaretAtItsStart)
     });
 }
 
+TEST(TextFields, AnUnchangedTextKeepsTheUsersSelection)
+{
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        MakeTheTypicalMatrix(user);
+        user.Click(IDC_CALCULATE);
+        // Part of A squared, dragged over as a user selects it to copy.
+        QPlainTextEdit *field = user.Control<QPlainTextEdit>(IDC_POWER2);
+        user.Drag(field->viewport(), PointAt(field, 1), PointAt(field, 4));
+        const QString selected = Selected(field);
+        ASSERT_FALSE(selected.isEmpty());
+        // The same matrix again gives the same texts, which leave the selection where it was.
+        user.Click(IDC_CALCULATE);
+        EXPECT_EQ(Selected(field), selected);
+        EXPECT_EQ(field->textCursor().position(), 4);
+    });
+}
+
 } // namespace

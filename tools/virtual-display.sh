@@ -1,7 +1,8 @@
-# Sourced by scripts that need an X display of their own: start_virtual_display starts Xvfb on
-# a free display, points DISPLAY and Qt at it, and makes $work, a private folder; it fails at
-# once when Xvfb ends without a display. When the script ends, by itself or by INT or TERM, the
-# processes listed in $started end, then the display, and the folder goes away.
+# Sourced by scripts that need an X display of their own: start_virtual_display [WIDTHxHEIGHT]
+# starts Xvfb on a free display, 1280x1024 unless told, points DISPLAY and Qt at it, and makes
+# $work, a private folder; it fails at once when Xvfb ends without a display. When the script
+# ends, by itself or by INT or TERM, the processes listed in $started end, then the display,
+# and the folder goes away.
 started=""
 
 # An X display number that no X server on this machine uses: one of another root, such as a
@@ -18,6 +19,7 @@ free_display() {
 }
 
 start_virtual_display() {
+    local size=${1:-1280x1024}
     work=$(mktemp -d)
     chmod 700 "$work"
     xvfb=""
@@ -30,7 +32,7 @@ start_virtual_display() {
     # client that connects meanwhile, as a window manager does beside the probes that wait for it.
     local attempt
     for attempt in $(seq 10); do
-        Xvfb ":$(free_display)" -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp \
+        Xvfb ":$(free_display)" -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp \
             3>"$work/display" 2>"$work/xvfb.log" &
         xvfb=$!
         for _ in $(seq 300); do
@@ -49,6 +51,17 @@ start_virtual_display() {
     XDG_RUNTIME_DIR=$work
     export DISPLAY XDG_RUNTIME_DIR
     unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+}
+
+# work_on_the_display_given: for a script run on a display that it was given, as inside
+# tests/run_with_accessibility_bus.sh: makes $work, a private folder; when the script ends, by
+# itself or by INT or TERM, the processes listed in $started end and the folder goes away.
+work_on_the_display_given() {
+    work=$(mktemp -d)
+    # shellcheck disable=SC2086 # one word per process
+    trap 'kill $started 2>/dev/null || true; rm -rf "$work"' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
 }
 
 # own_session_bus SCRIPT [ARGUMENT...]: runs the script again, once, under a D-Bus session of

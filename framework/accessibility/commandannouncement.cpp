@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -29,22 +30,95 @@ QString GroupOf(const QWidget *field)
     return field->accessibleName();
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-void Tell(QWidget *window, const QString &message)
+#if !QT_HAS(accessible_announcement)
+constexpr char kNoticeName[] = "commandNotice";
+#endif
+
+} // namespace
+
+CommandAnnouncement::CommandAnnouncement(QWidget &window)
+    : m_window(window)
+{
+}
+
+void CommandAnnouncement::SetControls(std::vector<QWidget *> inputs, std::vector<QWidget *> results)
+{
+    m_inputs = std::move(inputs);
+    m_results = std::move(results);
+}
+
+void CommandAnnouncement::NoteBefore()
+{
+    m_before.clear();
+    if (QAccessible::isActive())
+        m_before = WhatIsShown();
+}
+
+void CommandAnnouncement::Announce()
+{
+    if (!QAccessible::isActive() || !m_window.isVisible())
+        return;
+    const std::vector<QString> after = WhatIsShown();
+    if (after.size() != m_before.size())
+        return;
+    QStringList lists, groups;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == m_before[i])
+            continue;
+        if (i < m_inputs.size()) {
+            const QString text = after[i].isEmpty()
+                //: Said for a list that a command emptied, as a screen reader says an empty
+                //: control.
+                ? QCoreApplication::translate("CommandAnnouncement", "blank")
+                : after[i];
+            lists << m_inputs[i]->accessibleName() + QStringLiteral(", ") + text;
+        } else if (const QString group = GroupOf(m_results[i - m_inputs.size()]);
+                   !groups.contains(group)) {
+            groups << group;
+        }
+    }
+    // The inputs hold what the user set up, the results what follows from it: a new entry is
+    // the news, and the results that changed with it would only repeat it.
+    if (!lists.isEmpty()) {
+        Tell(lists.join(QStringLiteral("; ")));
+    } else if (!groups.isEmpty()) {
+        QString named = groups.takeFirst();
+        for (const QString &group : groups) {
+            //: Joins the titles of two groups of result fields that a command changed, as in
+            //: "Powers of A and Action On Vectors"; %1 may itself be such a pair.
+            named
+                = QCoreApplication::translate("CommandAnnouncement", "%1 and %2").arg(named, group);
+        }
+        //: Said after a command that changed the result fields of these groups; %1 is one or
+        //: more group titles, as in "Powers of A and Action On Vectors updated".
+        Tell(QCoreApplication::translate("CommandAnnouncement", "%1 updated").arg(named));
+    }
+}
+
+std::vector<QString> CommandAnnouncement::WhatIsShown() const
+{
+    std::vector<QString> shown;
+    for (const std::vector<QWidget *> *controls : {&m_inputs, &m_results}) {
+        for (const QWidget *control : *controls)
+            shown.push_back(ShownText(control));
+    }
+    return shown;
+}
+
+#if QT_HAS(accessible_announcement)
+void CommandAnnouncement::Tell(const QString &message)
 {
     // Announced from the control the user is on, where a screen reader listens.
     QWidget *focus = QApplication::focusWidget();
     QAccessibleAnnouncementEvent announcement(
-        focus && window->isAncestorOf(focus) ? focus : window, message);
+        focus && m_window.isAncestorOf(focus) ? focus : &m_window, message);
     QAccessible::updateAccessibility(&announcement);
 }
 #else
-constexpr char kNoticeName[] = "commandNotice";
-
-// Before Qt 6.8 has announcements, a screen reader speaks a notification as it appears; a
-// new description, say, reaches it without its text. The notice takes no room, so it shows
+// Before Qt has announcements, a screen reader speaks a notification as it appears; a new
+// description, say, reaches it without its text. The notice takes no room, so it shows
 // nothing to the eye.
-QAccessibleInterface *CreateNotice(const QString &, QObject *object)
+QAccessibleInterface *CreateCommandNotice(const QString &, QObject *object)
 {
     auto *notice = qobject_cast<QWidget *>(object);
     if (!notice || notice->objectName() != QLatin1String(kNoticeName))
@@ -52,74 +126,17 @@ QAccessibleInterface *CreateNotice(const QString &, QObject *object)
     return new QAccessibleWidget(notice, QAccessible::Notification);
 }
 
-void Tell(QWidget *window, const QString &message)
+void CommandAnnouncement::Tell(const QString &message)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&CreateNotice);
-        return true;
-    }();
-    (void)installed;
-    auto *notice = window->findChild<QWidget *>(kNoticeName, Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new QWidget(window);
-        notice->setObjectName(kNoticeName);
-        notice->setGeometry(0, 0, 0, 0);
-        notice->setFocusPolicy(Qt::NoFocus);
+    if (!m_notice) {
+        m_notice = new QWidget(&m_window);
+        m_notice->setObjectName(kNoticeName);
+        m_notice->setGeometry(0, 0, 0, 0);
+        m_notice->setFocusPolicy(Qt::NoFocus);
     }
     // It stays until the next, as the last news; each new one appears afresh.
-    notice->hide();
-    notice->setAccessibleName(message);
-    notice->show();
+    m_notice->hide();
+    m_notice->setAccessibleName(message);
+    m_notice->show();
 }
 #endif
-
-} // namespace
-
-CommandAnnouncement::CommandAnnouncement(QWidget *window)
-    : m_window(window)
-{
-    if (QAccessible::isActive())
-        m_before = WhatIsShown();
-}
-
-void CommandAnnouncement::Announce() const
-{
-    if (!QAccessible::isActive() || !m_window || !m_window->isVisible())
-        return;
-    const std::vector<Shown> after = WhatIsShown();
-    if (after.size() != m_before.size())
-        return;
-    QStringList lists, groups;
-    for (std::size_t i = 0; i < after.size(); ++i) {
-        const Shown &now = after[i];
-        if (now.control != m_before[i].control || now.text == m_before[i].text)
-            continue;
-        if (qobject_cast<QComboBox *>(now.control)) {
-            // An empty text is read as a screen reader reads an empty control.
-            const QString text = now.text.isEmpty() ? QStringLiteral("blank") : now.text;
-            lists << now.control->accessibleName() + QStringLiteral(", ") + text;
-        } else if (const QString group = GroupOf(now.control); !groups.contains(group)) {
-            groups << group;
-        }
-    }
-    // The lists hold what the user set up, the fields what follows from it: a new entry is
-    // the news, and the fields that changed with it would only repeat it.
-    const QString message = !lists.isEmpty() ? lists.join(QStringLiteral("; "))
-        : !groups.isEmpty() ? groups.join(QStringLiteral(" and ")) + QStringLiteral(" updated")
-                            : QString();
-    if (message.isEmpty())
-        return;
-    Tell(m_window, message);
-}
-
-std::vector<CommandAnnouncement::Shown> CommandAnnouncement::WhatIsShown() const
-{
-    std::vector<Shown> shown;
-    if (!m_window)
-        return shown;
-    for (QWidget *control : m_window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<QComboBox *>(control) || qobject_cast<QPlainTextEdit *>(control))
-            shown.push_back({control, ShownText(control)});
-    }
-    return shown;
-}

@@ -1,5 +1,7 @@
 #include "framework/accessibility/listaccessible.h"
 
+#include "framework/accessibility/commandannouncement.h"
+#include "framework/qtfeatures.h"
 #include "framework/widgets/dropdownlist.h"
 
 #include <QAccessible>
@@ -44,7 +46,7 @@ private:
     int m_row;
 };
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
 // The item a list shows, as the one item selected among its children. The reader reads the
 // pick; only the user makes one.
 class ListSelection : public QAccessibleSelectionInterface
@@ -67,7 +69,7 @@ private:
 };
 #endif
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
 // The text a list shows as its value text, which screen readers take for a list's value before
 // they look for an item or an edit field. Without it they find neither in a list with an edit
 // field, whose field Qt does not mark single-line, and say the list's name twice.
@@ -202,10 +204,10 @@ public:
 private:
     DropDownList::Guard m_list;
     mutable std::vector<QAccessible::Id> m_items; // registered as the reader asks for them
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
     ListSelection m_selection{*this};
 #endif
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     ListAttributes m_attributes{*this};
 #endif
 };
@@ -214,14 +216,14 @@ void *ListAccessible::interface_cast(QAccessible::InterfaceType type)
 {
     if (!List())
         return nullptr;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
     if (type == QAccessible::AttributesInterface)
         return static_cast<QAccessibleAttributesInterface *>(&m_attributes);
 #endif
     // A list with an edit field has its text and its item there.
     if (List()->isEditable())
         return QAccessibleWidget::interface_cast(type);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
     // Qt exports this as AT-SPI Selection, which newer screen readers read a list's item
     // from: they take the list's text for its name.
     if (type == QAccessible::SelectionInterface)
@@ -270,7 +272,7 @@ QAccessible::State ListItemAccessible::state() const
     return state;
 }
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+#if QT_HAS(accessible_selection)
 QList<QAccessibleInterface *> ListSelection::selectedItems() const
 {
     const DropDownList *list = m_list.List();
@@ -282,7 +284,7 @@ QList<QAccessibleInterface *> ListSelection::selectedItems() const
 }
 #endif
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#if QT_HAS(accessible_attributes)
 QVariant ListAttributes::attributeValue(QAccessible::Attribute key) const
 {
     if (key != QAccessible::Attribute::Custom || !m_list.List())
@@ -306,6 +308,9 @@ void InstallAccessibleControls()
 {
     static const bool installed = [] {
         QAccessible::installFactory(&CreateAccessible);
+#if !QT_HAS(accessible_announcement)
+        QAccessible::installFactory(&CreateCommandNotice);
+#endif
         return true;
     }();
     (void)installed;

@@ -4,7 +4,8 @@
 
 class DropDownList;
 
-// Makes Qt build the framework's accessible objects for its lists; the first call does it.
+// Makes Qt build the framework's accessible objects for its lists, and before Qt announces, for
+// the notice that carries a command's news; the first call does it.
 void InstallAccessibleControls();
 
 // A pick made on the closed list by keys moves the reader's attention to the item picked, the

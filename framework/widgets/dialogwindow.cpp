@@ -1,17 +1,22 @@
 #include "framework/widgets/dialogwindow.h"
 
 #include "framework/accessibility/listaccessible.h"
+#include "framework/commandroute.h"
 #include "framework/dialogtemplate.h"
 #include "framework/widgets/dropdownlist.h"
 #include "framework/widgets/textfield.h"
 #include "framework/wnd.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -38,6 +43,11 @@ private:
     int m_charHeight;
 };
 
+QString Translated(const char *context, const char *text)
+{
+    return context ? QCoreApplication::translate(context, text) : QString::fromUtf8(text);
+}
+
 } // namespace
 
 // An application window of its own; DoModal makes it a dialog where it has a parent. Window
@@ -60,9 +70,12 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
     const DialogUnits units(font);
     setFixedSize(units.X(form.width), units.Y(form.height));
     for (const ControlTemplate &control : form.controls) {
-        QWidget *widget = CreateControl(control);
-        if (control.id != -1)
+        QWidget *widget = CreateControl(control, form.context);
+        if (control.id != -1) {
+            // The id is also the control's name, by which tools and tests find it.
             widget->setObjectName(QString::number(control.id));
+            m_controls[control.id] = widget;
+        }
         widget->setFocusPolicy(control.style & WS_TABSTOP ? Qt::StrongFocus : Qt::NoFocus);
         // Controls stand over the group boxes as their siblings. One that fills its own
         // rectangle spares Qt repainting the group box beneath it at every click and change
@@ -76,30 +89,37 @@ DialogWindow::DialogWindow(const DialogTemplate &form, CWnd &owner)
 
     for (const AccessibleName &accessible : form.accessibleNames) {
         if (QWidget *control = Control<QWidget>(accessible.controlId))
-            control->setAccessibleName(QString::fromUtf8(accessible.name));
+            control->setAccessibleName(Translated(form.context, accessible.name));
     }
 
+    std::vector<QWidget *> inputs, results;
+    for (const ControlTemplate &control : form.controls) {
+        if (std::ranges::find(form.inputs, control.id) != form.inputs.end())
+            inputs.push_back(m_controls[control.id]);
+        if (std::ranges::find(form.results, control.id) != form.results.end())
+            results.push_back(m_controls[control.id]);
+    }
+    m_announcement.SetControls(std::move(inputs), std::move(results));
+
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [this] { m_owner.OnCommand(ID_HELP); });
+    connect(help, &QShortcut::activated, this, [this] { OnCommand(ID_HELP); });
 }
 
-QWidget *DialogWindow::CreateControl(const ControlTemplate &control)
+QWidget *DialogWindow::CreateControl(const ControlTemplate &control, const char *context)
 {
-    const QString text = QString::fromUtf8(control.text);
     switch (control.kind) {
     case ControlKind::Button: {
-        auto *button = new QPushButton(text, this);
+        auto *button = new QPushButton(Translated(context, control.text), this);
         button->setDefault(control.style & BS_DEFPUSHBUTTON);
-        connect(button, &QPushButton::clicked, this,
-            [this, id = control.id] { m_owner.OnCommand(id); });
+        connect(button, &QPushButton::clicked, this, [this, id = control.id] { OnCommand(id); });
         return button;
     }
     case ControlKind::GroupBox:
-        return new QGroupBox(text, this);
+        return new QGroupBox(Translated(context, control.text), this);
     case ControlKind::ComboBox:
         return new DropDownList(control.style & CBS_DROPDOWN, control.style & CBS_SORT, this);
     case ControlKind::Edit: {
-        auto *field = new TextField(text, this);
+        auto *field = new TextField(QString::fromUtf8(control.text), this);
         field->setReadOnly(control.style & ES_READONLY);
         field->setTextInteractionFlags(field->isReadOnly()
                 ? Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard
@@ -128,13 +148,27 @@ void DialogWindow::FocusFirstTabStop()
 
 void DialogWindow::CentreOnScreen()
 {
-    if (const QScreen *screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed = rect();
+    placed.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar and top-left corner on it, where the
+    // user can still move it and reach the first lists; the position is the frame's.
+    move(std::max(placed.left(), area.left()), std::max(placed.top(), area.top()));
 }
 
 void DialogWindow::reject()
 {
-    m_owner.OnCommand(IDCANCEL);
+    OnCommand(IDCANCEL);
+}
+
+void DialogWindow::OnCommand(int id)
+{
+    m_announcement.NoteBefore();
+    RouteCommand(m_owner, id);
+    m_announcement.Announce();
 }
 
 void DialogWindow::paintEvent(QPaintEvent *)

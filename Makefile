@@ -34,7 +34,8 @@ BUILDFLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 HARDENED = -DCMAKE_CXX_FLAGS="$$($(BUILDFLAGS) CPPFLAGS) $$($(BUILDFLAGS) CXXFLAGS)" \
            -DCMAKE_EXE_LINKER_FLAGS="$$($(BUILDFLAGS) LDFLAGS)"
 
-.PHONY: run test test-plain test-release package build build-tests build-sanitized fuzz bench translations
+.PHONY: run test test-plain test-release package build build-tests build-sanitized build-fuzz fuzz bench \
+        translations
 
 run: build
 	./build/app/mirel
@@ -48,20 +49,24 @@ test: build-tests build-sanitized
 test-plain: build-tests
 	cd build && ctest --output-on-failure -j$(JOBS)
 
-# test-plain in a fresh clone on a new minimal system of another Debian release, as root.
+# make test in a fresh clone on a new minimal system of another Debian release, as root.
 test-release:
 	tools/install-packages.sh debootstrap git
 	tools/test-release.sh $(RELEASE)
 
 # The core's libFuzzer target, built with clang alone, run for 30 seconds on the seeds.
-fuzz:
+fuzz: build-fuzz
+ifneq ($(CLANG),)
+	cd build-fuzz && ctest --output-on-failure
+endif
+
+build-fuzz:
 ifeq ($(CLANG),)
 	@echo "clang++ not found: skipping the fuzz run"
 else
 	tools/install-packages.sh $(FUZZ_PACKAGES)
 	CXX=$(CLANG) $(CONFIGURE) -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DMIREL_FUZZ=ON
 	cmake --build build-fuzz -j$(JOBS)
-	cd build-fuzz && ctest --output-on-failure
 endif
 
 # A Debian package in build/, of what cmake --install puts in place, with its maintainer named

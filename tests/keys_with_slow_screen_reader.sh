@@ -1,13 +1,15 @@
 #!/bin/bash
 # Types quickly at the real program while a screen reader that is slow with the keyboard
 # listens on the accessibility bus: message boxes open and close under keys that Qt still holds
-# for the screen reader's answer. The program must end on Esc with status 0 and no leak report.
+# for the screen reader's answer. The program must end on Esc with status 0 and no sanitizer's
+# report.
 # Runs inside run_with_accessibility_bus.sh, which gives it the display and the bus.
 # Usage: run_with_accessibility_bus.sh keys_with_slow_screen_reader.sh PROGRAM SCREEN-READER
 set -euo pipefail
 program=$1
 reader=$2
 . "$(dirname "$0")/../tools/virtual-display.sh"
+. "$(dirname "$0")/sanitizer_report.sh"
 clean_up_on_exit
 
 "$reader" >"$work/reader.log" 2>&1 &
@@ -49,8 +51,7 @@ status=0
 wait "$app" || status=$?
 echo "the program ended with status $status; Qt waited in vain for the screen reader" \
     "$(grep -c 'keyEventError' "$work/program.log" || true) times"
-if grep -q 'LeakSanitizer' "$work/program.log"; then
-    sed -n '/LeakSanitizer/,$p' "$work/program.log"
+if sanitizer_report "$work/program.log"; then
     exit 1
 fi
 [ "$status" -eq 0 ]

@@ -12,6 +12,7 @@
 set -euo pipefail
 . "$(dirname "$0")/lib/script.sh"
 . "$(dirname "$0")/use_the_dialog_by_keys.sh"
+. "$(dirname "$0")/sanitizer_report.sh"
 program=$1
 app_id=$(basename "$2" .desktop)
 
@@ -21,6 +22,7 @@ chmod 755 "$work"
 
 fail() {
     echo "sway: $*"
+    sanitizer_report "$work/client.log" || true
     echo "--- sway said, last lines:"
     tail -n 10 "$work/sway.log" || true
     echo "--- the program said, last lines:"
@@ -35,6 +37,13 @@ as_compositor=()
 if [ "$(id -u)" -eq 0 ]; then
     chown nobody:nogroup "$runtime"
     as_compositor=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+fi
+# sway draws its desktop in shared memory, files in /dev/shm, and without them it fails in ways
+# that do not say so.
+if ! "${as_compositor[@]}" test -w /dev/shm; then
+    echo "sway: $("${as_compositor[@]}" id -un) cannot write to /dev/shm," \
+        "where sway keeps the shared memory it draws in"
+    exit 1
 fi
 printf '%s\n' 'xwayland disable' 'output HEADLESS-1 resolution 1280x1024' >"$work/config"
 env -u WAYLAND_DISPLAY -u DISPLAY -u SWAYSOCK HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \

@@ -9,9 +9,11 @@ set -euo pipefail
 program=$1
 entry=$2
 . "$(dirname "$0")/../tools/wayland-display.sh"
+. "$(dirname "$0")/sanitizer_report.sh"
 
 fail() {
     echo "$*"
+    sanitizer_report "$work/client.log" || true
     echo "--- what the program said, last lines:"
     tail -n 20 "$work/client.log"
     exit 1

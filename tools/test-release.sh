@@ -1,9 +1,9 @@
 #!/bin/bash
-# Runs the plain test suite of a fresh clone of this checkout on another Debian release, as a
+# Runs the whole test suite of a fresh clone of this checkout on another Debian release, as a
 # new user of that release would: in a minimal system made by debootstrap from the mirror this
-# machine's apt uses, with only make, g++ and git added, where `make build-tests` installs the
-# rest and builds, and `make test-plain` runs the plain suite. The system is unmounted and
-# removed at the end, whatever happens. Needs root.
+# machine's apt uses, with only make, g++, git and clang added, where the builds of `make test`
+# install the rest, and `make test` runs the plain and the sanitized suite and the fuzzer. The
+# system is unmounted and removed at the end, whatever happens. Needs root.
 # Usage: test-release.sh RELEASE (a Debian suite or code name: trixie, sid, ...)
 set -euo pipefail
 release=$1
@@ -90,13 +90,14 @@ inside() {
         LANG=C.UTF-8 CI="${CI:-}" DEBIAN_FRONTEND=noninteractive "$@"
 }
 retry inside apt-get update
-retry inside apt-get install -y --no-install-recommends make g++ git
+# clang, so that make test builds and runs the fuzzer too, with that release's clang runtime.
+retry inside apt-get install -y --no-install-recommends make g++ git clang
 
 git clone --quiet "$checkout" "$root/root/mirel"
-echo "$release: make test-plain in a fresh clone of $(git -C "$checkout" rev-parse --short HEAD)"
+echo "$release: make test in a fresh clone of $(git -C "$checkout" rev-parse --short HEAD)"
 # Installing and building need the network. The suite then runs in a network of its own: its
 # X servers and buses listen on abstract sockets, which every root on this machine shares, so a
 # client could otherwise reach a server of the machine's own suite running beside it.
-inside sh -c "cd /root/mirel && make build-tests ${JOBS:+JOBS=$JOBS}"
+inside sh -c "cd /root/mirel && make build-tests build-sanitized build-fuzz ${JOBS:+JOBS=$JOBS}"
 network=(unshare --net)
-inside sh -c "cd /root/mirel && make test-plain ${JOBS:+JOBS=$JOBS}"
+inside sh -c "cd /root/mirel && make test ${JOBS:+JOBS=$JOBS}"

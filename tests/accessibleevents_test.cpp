@@ -3,6 +3,7 @@
 // no public call that makes the offscreen platform send them.
 #include "app/matrixdlg.h"
 
+#include "framework/combobox.h"
 #include "framework/qtfeatures.h"
 #include "framework/startup/translations.h"
 #include "res/resource.h"
@@ -223,6 +224,31 @@ TEST(AccessibilityEvents, EveryPickByArrowKeysIsAnnounced)
             EXPECT_EQ(values, picked);
             EXPECT_EQ(read, picked);
         }
+    });
+}
+
+// Only the user's pick moves the screen reader: an item the program selects in a list the user
+// is not on leaves the reader where the user is.
+TEST(AccessibilityEvents, AnItemTheProgramSelectsIsNotAnnounced)
+{
+    ASSERT_TRUE(ScreenReaderBusFound());
+    CMatrixDlg dlg;
+    DialogUser::Run(dlg, [](DialogUser &user) {
+        CComboBox topLeft;
+        topLeft.Attach(user.Control<DropDownList>(IDC_COMBO_A));
+        ASSERT_NE(user.FocusedId(), IDC_COMBO_A);
+        EventRecorder events;
+        topLeft.SetCurSel(2);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(user.Control<DropDownList>(IDC_COMBO_A)->currentText(), "-1");
+        EXPECT_TRUE(events.Take({QAccessible::Focus}).empty());
+        // The user's own pick there is announced.
+        user.TabTo(IDC_COMBO_A);
+        events.Take({});
+        user.Press(Qt::Key_Down);
+        const std::vector<EventSeen> picked = events.Take({QAccessible::Focus});
+        ASSERT_EQ(picked.size(), 1u);
+        EXPECT_EQ(picked.front().name, "2");
     });
 }
 

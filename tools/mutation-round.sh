@@ -17,12 +17,12 @@ trap 'rm -rf "$scratch/tree"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# One copy and one build, rebuilt incrementally after each fault and each repair.
+# One copy and one build, rebuilt incrementally after each fault and each repair. It is built
+# as the suite's own build is, hardened as the package is, or the package's test would fail for
+# every fault alike.
 mkdir "$scratch/tree"
 tar -C "$source" --exclude='./build*' --exclude=./.git -c . | tar -C "$scratch/tree" -x
-cmake -S "$scratch/tree" -B "$scratch/tree/build" -G "Unix Makefiles" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >"$scratch/configure.log"
-cmake --build "$scratch/tree/build" -j"$jobs" >"$scratch/build.log"
+make -C "$scratch/tree" build-tests JOBS="$jobs" >"$scratch/build.log"
 echo "scratch copy and its logs: $scratch"
 
 caught=0

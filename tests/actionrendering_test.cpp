@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
@@ -116,6 +117,10 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
             // The points, a field's column where it names no point, and the cycles line.
             ASSERT_GE(drawing.Texts().size(), 7u);
             EXPECT_EQ(drawing.Texts().back().text, c.cyclesLine);
+            // Scaled to fit: it fills most of the window's width or of its height.
+            const QRectF bounds = drawing.Bounds();
+            EXPECT_GT(
+                std::max(bounds.width() / inside.width(), bounds.height() / inside.height()), 0.8);
             for (const CActionDrawing::Text &text : drawing.Texts()) {
                 SCOPED_TRACE(text.text.toStdString());
                 EXPECT_TRUE(inside.contains(text.rect));

@@ -2,12 +2,20 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 void AnswerTheSaveDialog(const std::function<void()> &ask, const QString &path)
 {
+    // Qt's file dialog opens in the folder it last saved to, kept with its history in the
+    // user's Qt settings: each test keeps its own, so that tests running side by side never
+    // open in one another's folders, which they remove as they end, nor leave theirs with the
+    // user.
+    static const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     bool answered = false;
     // A repeating timer, since the dialog opens inside the save's own loop.
     QTimer watch;

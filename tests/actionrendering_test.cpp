@@ -121,6 +121,16 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
             const QRectF bounds = drawing.Bounds();
             EXPECT_GT(
                 std::max(bounds.width() / inside.width(), bounds.height() / inside.height()), 0.8);
+            // Two arrows between the same points, as in a 2-cycle, are seen as two.
+            for (const CActionDrawing::Arrow &arrow : drawing.Arrows()) {
+                for (const CActionDrawing::Arrow &other : drawing.Arrows()) {
+                    if (&other != &arrow) {
+                        const QPointF apart
+                            = arrow.line.pointAtPercent(0.5) - other.line.pointAtPercent(0.5);
+                        EXPECT_GT(std::hypot(apart.x(), apart.y()), 5);
+                    }
+                }
+            }
             for (const CActionDrawing::Text &text : drawing.Texts()) {
                 SCOPED_TRACE(text.text.toStdString());
                 EXPECT_TRUE(inside.contains(text.rect));

@@ -5,9 +5,12 @@
 #include "tests/actioncases.h"
 #include "tests/savedialog.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +175,16 @@ TEST(ActionRenderingSaved, APngHasThePixelsOfTheWindowOnTheScreen)
     window.ShowAction(FieldTextsOf(kActionCases[1]));
     window.Open();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // A failed save says why in a message box, which nothing else here would answer.
+    QTimer failedSave;
+    failedSave.setInterval(5);
+    QObject::connect(&failedSave, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            ADD_FAILURE() << "the save failed: " << box->text().toStdString();
+            box->reject();
+        }
+    });
+    failedSave.start();
     const QString png = folder.filePath("action.png");
     AnswerTheSaveDialog([&] { QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier); }, png);
     const QImage image(png);

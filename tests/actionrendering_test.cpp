@@ -145,6 +145,29 @@ TEST_P(ActionRendering, EveryLabelInsideTheWindowAndClearOfEveryArrow)
                     }
                 }
             }
+            // A field's column is written beyond its point's label, away from the circle,
+            // whose centre the labels surround.
+            QPointF centre;
+            int labels = 0;
+            for (std::size_t i = 0; i + 1 < drawing.Texts().size(); ++i) {
+                if (!drawing.Texts()[i].framed) {
+                    centre += drawing.Texts()[i].rect.center();
+                    ++labels;
+                }
+            }
+            ASSERT_EQ(labels, 6);
+            centre /= labels;
+            const auto fromCentre = [&centre](const QRectF &rect) {
+                const QPointF away = rect.center() - centre;
+                return std::hypot(away.x(), away.y());
+            };
+            for (std::size_t i = 1; i < drawing.Texts().size(); ++i) {
+                if (drawing.Texts()[i].framed) {
+                    EXPECT_GT(fromCentre(drawing.Texts()[i].rect),
+                        fromCentre(drawing.Texts()[i - 1].rect))
+                        << drawing.Texts()[i - 1].text.toStdString();
+                }
+            }
             // Drawn at the screen's own resolution, with ink and dots to see.
             const QImage shown = view->grab().toImage();
             EXPECT_EQ(shown.size(), view->size() * window.devicePixelRatio());

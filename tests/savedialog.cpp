@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,8 +27,11 @@ void AnswerTheSaveDialog(const std::function<void()> &ask, const QString &path)
             return;
         answered = true;
         EXPECT_EQ(files->acceptMode(), QFileDialog::AcceptSave);
-        // As typed into its name field, then its Save button.
-        files->selectFile(path);
+        // As typed into its name field, then its Save button. selectFile would leave the field
+        // as it is once the field has the keyboard, which on a busy machine it may have by now.
+        auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr) << "the file dialog has no name field";
+        name->setText(path);
         QMetaObject::invokeMethod(files, "accept");
     });
     watch.start();
